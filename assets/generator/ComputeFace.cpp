@@ -1,0 +1,8 @@
+#include "Fonts.h"
+#include "Pictures.h"
+
+QImage drawComputeFace(const FontFiles &) {
+    QImage image(85, 33, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}

@@ -1,0 +1,19 @@
+// Drawing functions of every picture of the program, one source file each.
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+
+struct FontFiles;
+
+QImage drawFrameStrip();
+QImage drawBackgroundTexture();
+QImage drawTriangleDiagram(const FontFiles &fonts);
+QByteArray drawQuestionPicture();  // SVG document
+QImage drawAboutPicture();
+QImage drawContinueFace(const FontFiles &fonts);
+QImage drawExitFace(const FontFiles &fonts);
+QImage drawComputeFace(const FontFiles &fonts);
+QImage drawBackFace(const FontFiles &fonts);
+QImage drawOkFace(const FontFiles &fonts);
+QImage drawProgramIcon();
