@@ -1,8 +1,18 @@
+#include <QPainter>
+
+#include "ButtonPlate.h"
 #include "Fonts.h"
 #include "Pictures.h"
 
-QImage drawBackFace(const FontFiles &) {
-    QImage image(85, 33, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    return image;
+// "Спочатку" in a thin oblique sans, plain red.
+QImage drawBackFace(const FontFiles &fonts) {
+    QImage face = drawButtonPlate();
+    const QPainterPath word = placeWord(textPath(loadFont(fonts.thinItalic, 100), "Спочатку", {}),
+                                        kLongWordLeft, kLongWordRight);
+    QPainter painter(&face);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(word, QColor(237, 23, 38));
+    painter.end();
+    checkSeeThroughCorner(face, "BackFace");
+    return face;
 }

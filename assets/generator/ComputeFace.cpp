@@ -1,8 +1,31 @@
+#include <QLinearGradient>
+#include <QPainter>
+
+#include "ButtonPlate.h"
 #include "Fonts.h"
 #include "Pictures.h"
+#include "ScriptLettering.h"
 
-QImage drawComputeFace(const FontFiles &) {
-    QImage image(85, 33, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    return image;
+// "Обчислити" in joined handwriting, black ink with a grey sheen across the upper half
+// of the letters, as on glossy lacquer.
+// Handwriting on a button is written taller than the font's own proportions.
+constexpr qreal kScriptTallness = 1.3;
+
+QImage drawComputeFace(const FontFiles &fonts) {
+    QImage face = drawButtonPlate();
+    const QPainterPath word = placeWord(
+        joinedScript(loadFont(fonts.script, 100), "Обчислити"), kLongWordLeft, kLongWordRight, kScriptTallness);
+    const QRectF box = word.boundingRect();
+    QLinearGradient sheen(box.topLeft(), box.bottomLeft());
+    sheen.setColorAt(0.0, QColor(0, 0, 0));
+    sheen.setColorAt(0.25, QColor(40, 40, 40));
+    sheen.setColorAt(0.42, QColor(128, 128, 128));
+    sheen.setColorAt(0.58, QColor(30, 30, 30));
+    sheen.setColorAt(1.0, QColor(0, 0, 0));
+    QPainter painter(&face);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(word, sheen);
+    painter.end();
+    checkSeeThroughCorner(face, "ComputeFace");
+    return face;
 }

@@ -1,8 +1,22 @@
+#include <QPainter>
+
+#include "ButtonPlate.h"
 #include "Fonts.h"
 #include "Pictures.h"
+#include "ScriptLettering.h"
 
-QImage drawContinueFace(const FontFiles &) {
-    QImage image(85, 33, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    return image;
+// "Продовжити" in joined handwriting, dark maroon ink.
+// Handwriting on a button is written taller than the font's own proportions.
+constexpr qreal kScriptTallness = 1.3;
+
+QImage drawContinueFace(const FontFiles &fonts) {
+    QImage face = drawButtonPlate();
+    const QPainterPath word = placeWord(
+        joinedScript(loadFont(fonts.script, 100), "Продовжити"), kLongWordLeft, kLongWordRight, kScriptTallness);
+    QPainter painter(&face);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(word, QColor(80, 20, 24));
+    painter.end();
+    checkSeeThroughCorner(face, "ContinueFace");
+    return face;
 }

@@ -1,8 +1,15 @@
+#include <QPainter>
+
+#include "ButtonPlate.h"
+#include "EmbossedCapitals.h"
 #include "Fonts.h"
 #include "Pictures.h"
 
-QImage drawExitFace(const FontFiles &) {
-    QImage image(85, 33, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    return image;
+QImage drawExitFace(const FontFiles &fonts) {
+    QImage face = drawButtonPlate();
+    QPainter painter(&face);
+    paintEmbossedCapitals(painter, fonts.rounded, "ВИХІД", kLongWordLeft, kLongWordRight);
+    painter.end();
+    checkSeeThroughCorner(face, "ExitFace");
+    return face;
 }

@@ -1,8 +1,16 @@
+#include <QPainter>
+
+#include "ButtonPlate.h"
+#include "EmbossedCapitals.h"
 #include "Fonts.h"
 #include "Pictures.h"
 
-QImage drawOkFace(const FontFiles &) {
-    QImage image(85, 33, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    return image;
+// "OK" in the capitals of the exit face, centred over columns 27 to 56.
+QImage drawOkFace(const FontFiles &fonts) {
+    QImage face = drawButtonPlate();
+    QPainter painter(&face);
+    paintEmbossedCapitals(painter, fonts.rounded, "OK", 27, 57);
+    painter.end();
+    checkSeeThroughCorner(face, "OkFace");
+    return face;
 }
