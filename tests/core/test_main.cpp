@@ -1,0 +1,10 @@
+#include <gtest/gtest.h>
+
+#include "core/arithmetic_mode.h"
+
+// The program sets the arithmetic mode before anything else; so do the tests.
+int main(int argc, char **argv) {
+    SetArithmeticMode();
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
