@@ -13,10 +13,10 @@
 namespace {
 
 const QColor kMiddle(160, 199, 239);
-const QColor kTopLight(218, 235, 250);     // row 1, fading to the middle by row 9
-const QColor kLeftLight(196, 224, 248);    // column 1, fading by column 9
-const QColor kBottomShadow(42, 52, 62);    // rows 29 to 31, darkening from row 23
-const QColor kRightShadow(68, 82, 95);     // column 83, darkening from column 75
+const QColor kTopLight(218, 235, 250);   // row 1, fading to the middle by row 9
+const QColor kLeftLight(196, 224, 248);  // column 1, fading by column 9
+const QColor kBottomShadow(42, 52, 62);  // rows 29 to 31, darkening from row 23
+const QColor kRightShadow(68, 82, 95);   // column 83, darkening from column 75
 const QColor kRimTop(201, 222, 251);
 const QColor kRimLeft(157, 193, 249);
 const QColor kRimBottom(82, 113, 174);
@@ -50,11 +50,16 @@ QImage drawButtonPlate() {
     for (int y = 0; y <= bottom; ++y) {
         for (int x = 0; x <= right; ++x) {
             QColor colour;
-            if (y == 0) colour = x == right ? kRimRight : kRimTop;
-            else if (y == bottom) colour = x == 0 ? kSeeThrough : kRimBottom;
-            else if (x == 0) colour = kRimLeft;
-            else if (x == right) colour = kRimRight;
-            else colour = innerColour(x, y);
+            if (y == 0)
+                colour = x == right ? kRimRight : kRimTop;
+            else if (y == bottom)
+                colour = x == 0 ? kSeeThrough : kRimBottom;
+            else if (x == 0)
+                colour = kRimLeft;
+            else if (x == right)
+                colour = kRimRight;
+            else
+                colour = innerColour(x, y);
             plate.setPixelColor(x, y, colour);
         }
     }

@@ -13,8 +13,8 @@ constexpr qreal kScriptTallness = 1.3;
 
 QImage drawComputeFace(const FontFiles &fonts) {
     QImage face = drawButtonPlate();
-    const QPainterPath word = placeWord(
-        joinedScript(loadFont(fonts.script, 100), "Обчислити"), kLongWordLeft, kLongWordRight, kScriptTallness);
+    const QPainterPath word = placeWord(joinedScript(loadFont(fonts.script, 100), "Обчислити"),
+                                        kLongWordLeft, kLongWordRight, kScriptTallness);
     const QRectF box = word.boundingRect();
     QLinearGradient sheen(box.topLeft(), box.bottomLeft());
     sheen.setColorAt(0.0, QColor(0, 0, 0));

@@ -69,8 +69,8 @@ Panel svgPanel(const QByteArray &svg) {
 QImage drawContactSheet(const QList<SheetEntry> &rasters, const QByteArray &svg,
                         const FontFiles &fonts) {
     // Small pictures first, then the big ones, then the faces, so that rows fill well.
-    const QStringList order = {"FrameStrip", "BackgroundTexture", "icon-32", "TriangleDiagram",
-                               "QuestionPicture", "AboutPicture"};
+    const QStringList order = {"FrameStrip",      "BackgroundTexture", "icon-32",
+                               "TriangleDiagram", "QuestionPicture",   "AboutPicture"};
     QList<Panel> panels;
     for (const QString &name : order) {
         if (name == "QuestionPicture") panels.append(svgPanel(svg));

@@ -11,8 +11,8 @@ constexpr qreal kScriptTallness = 1.3;
 
 QImage drawContinueFace(const FontFiles &fonts) {
     QImage face = drawButtonPlate();
-    const QPainterPath word = placeWord(
-        joinedScript(loadFont(fonts.script, 100), "Продовжити"), kLongWordLeft, kLongWordRight, kScriptTallness);
+    const QPainterPath word = placeWord(joinedScript(loadFont(fonts.script, 100), "Продовжити"),
+                                        kLongWordLeft, kLongWordRight, kScriptTallness);
     QPainter painter(&face);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillPath(word, QColor(80, 20, 24));

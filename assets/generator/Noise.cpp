@@ -27,7 +27,8 @@ double valueNoise(std::uint32_t seed, double x, double y) {
     const double fx = std::floor(x), fy = std::floor(y);
     const int ix = static_cast<int>(fx), iy = static_cast<int>(fy);
     const double tx = smooth(x - fx), ty = smooth(y - fy);
-    const double top = latticeRandom(seed, ix, iy) * (1 - tx) + latticeRandom(seed, ix + 1, iy) * tx;
+    const double top =
+        latticeRandom(seed, ix, iy) * (1 - tx) + latticeRandom(seed, ix + 1, iy) * tx;
     const double bottom =
         latticeRandom(seed, ix, iy + 1) * (1 - tx) + latticeRandom(seed, ix + 1, iy + 1) * tx;
     return top * (1 - ty) + bottom * ty;

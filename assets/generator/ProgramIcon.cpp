@@ -74,9 +74,12 @@ QImage drawProgramIcon() {
             const double darkness = 1 - qGray(shades.pixel(x, y)) / 255.0;
             const double jitter = latticeRandom(kSeed, x, y);
             QColor colour = kWhite;
-            if (darkness > 0.35 + 0.35 * jitter) colour = kDarkGrey;
-            else if (darkness > 0.08 + 0.25 * jitter) colour = kLightGrey;
-            else if (latticeRandom(kSeed + 1, x, y) < 0.07) colour = kLightGrey;
+            if (darkness > 0.35 + 0.35 * jitter)
+                colour = kDarkGrey;
+            else if (darkness > 0.08 + 0.25 * jitter)
+                colour = kLightGrey;
+            else if (latticeRandom(kSeed + 1, x, y) < 0.07)
+                colour = kLightGrey;
             icon.setPixelColor(x, y, colour);
         }
     }

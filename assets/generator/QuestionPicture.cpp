@@ -81,8 +81,7 @@ void snowball(SvgDocument &svg, const Ball &ball, std::uint32_t seed) {
              kSnowShade);
     const double stroke = std::max(9.0, ball.radius * 0.11);
     svg.fill(brushStroke(wobblyArc(ball, 150, 395, 0.05, seed), stroke, seed + 1), kInk);
-    svg.fill(brushStroke(wobblyArc(ball, 380, 520, 0.07, seed + 2), stroke * 0.8, seed + 3),
-             kInk);
+    svg.fill(brushStroke(wobblyArc(ball, 380, 520, 0.07, seed + 2), stroke * 0.8, seed + 3), kInk);
 }
 
 QPainterPath polygon(std::initializer_list<QPointF> points) {
@@ -159,15 +158,17 @@ void raisedArm(SvgDocument &svg) {
         for (int i = 0; i <= 24; ++i) {
             const double t = i / 24.0;
             // A slight bow makes the stick look grown rather than ruled.
-            const QPointF bow = QPointF(to.y() - from.y(), from.x() - to.x()) * 0.06 *
-                                std::sin(M_PI * t);
+            const QPointF bow =
+                QPointF(to.y() - from.y(), from.x() - to.x()) * 0.06 * std::sin(M_PI * t);
             points.append(from + (to - from) * t + bow);
         }
         return points;
     };
     svg.fill(brushStroke(line({392, 392}, {552, 214}), 22, 41), kInk, "raised twig arm");
     const QList<std::pair<QPointF, QPointF>> twigs = {
-        {{540, 228}, {566, 150}}, {{546, 220}, {616, 178}}, {{548, 222}, {622, 236}},
+        {{540, 228}, {566, 150}},
+        {{546, 220}, {616, 178}},
+        {{548, 222}, {622, 236}},
         {{462, 294}, {494, 240}},
     };
     std::uint32_t seed = 50;

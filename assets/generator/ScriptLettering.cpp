@@ -16,8 +16,7 @@ constexpr qreal kInkSpread = 0.02;
 
 // The outline point of a letter farthest to the right (or left) within a band of heights.
 QPointF extremePoint(const QPainterPath &glyph, qreal top, qreal bottom, bool rightmost) {
-    QPointF best(rightmost ? -std::numeric_limits<qreal>::max()
-                           : std::numeric_limits<qreal>::max(),
+    QPointF best(rightmost ? -std::numeric_limits<qreal>::max() : std::numeric_limits<qreal>::max(),
                  0);
     bool found = false;
     for (const QPolygonF &polygon : glyph.toFillPolygons()) {
@@ -51,8 +50,7 @@ QPainterPath joinedScript(const QRawFont &font, const QString &word) {
     QPainterPath joins;
     for (qsizetype i = 0; i + 1 < letters.size(); ++i) {
         const QPointF exit = extremePoint(letters[i], -0.45 * xHeight, 0.02 * em, true);
-        const QPointF entry =
-            extremePoint(letters[i + 1], -0.85 * xHeight, -0.25 * xHeight, false);
+        const QPointF entry = extremePoint(letters[i + 1], -0.85 * xHeight, -0.25 * xHeight, false);
         if (exit.isNull() || entry.isNull() || entry.x() <= exit.x() - 0.1 * em) continue;
         QPainterPath stroke(exit - QPointF(0.03 * em, 0));
         stroke.cubicTo(exit + QPointF(0.08 * em, 0.10 * xHeight),

@@ -25,21 +25,23 @@ QString pathData(const QPainterPath &shape) {
 
 }  // namespace
 
-SvgDocument::SvgDocument(double widthMm, double heightMm) : widthMm_(widthMm), heightMm_(heightMm) {}
+SvgDocument::SvgDocument(double widthMm, double heightMm)
+    : widthMm_(widthMm), heightMm_(heightMm) {}
 
 void SvgDocument::fill(const QPainterPath &shape, const QColor &colour, const char *comment) {
     if (comment) body_ += QString("  <!-- %1 -->\n").arg(comment);
-    body_ += QString("  <path fill=\"%1\"%2 d=\"%3\"/>\n")
-                 .arg(colour.name(),
-                      shape.fillRule() == Qt::OddEvenFill ? " fill-rule=\"evenodd\"" : "",
-                      pathData(shape));
+    body_ +=
+        QString("  <path fill=\"%1\"%2 d=\"%3\"/>\n")
+            .arg(colour.name(), shape.fillRule() == Qt::OddEvenFill ? " fill-rule=\"evenodd\"" : "",
+                 pathData(shape));
 }
 
 QByteArray SvgDocument::finish() const {
     const QString head =
-        QString("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" "
-                "width=\"%1mm\" height=\"%2mm\" viewBox=\"0 0 %3 %4\">\n")
+        QString(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" "
+            "width=\"%1mm\" height=\"%2mm\" viewBox=\"0 0 %3 %4\">\n")
             .arg(QString::number(widthMm_, 'f', 2), QString::number(heightMm_, 'f', 2),
                  num(widthMm_ * 10), num(heightMm_ * 10));
     return (head + body_ + "</svg>\n").toUtf8();

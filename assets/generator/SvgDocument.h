@@ -8,14 +8,14 @@
 #include <QString>
 
 class SvgDocument {
-public:
+  public:
     // widthMm × heightMm on paper, drawn in user units of a tenth of a millimetre.
     SvgDocument(double widthMm, double heightMm);
 
     void fill(const QPainterPath &shape, const QColor &colour, const char *comment = nullptr);
     QByteArray finish() const;
 
-private:
+  private:
     QString body_;
     double widthMm_, heightMm_;
 };

@@ -23,12 +23,18 @@ FontFiles parseFonts(const QStringList &args) {
     for (const QString &arg : args) {
         const QString key = arg.section('=', 0, 0);
         const QString file = arg.section('=', 1);
-        if (key == "script") fonts.script = file;
-        else if (key == "thin-italic") fonts.thinItalic = file;
-        else if (key == "rounded") fonts.rounded = file;
-        else if (key == "serif") fonts.serif = file;
-        else if (key == "label") fonts.label = file;
-        else fail("unknown argument " + arg);
+        if (key == "script")
+            fonts.script = file;
+        else if (key == "thin-italic")
+            fonts.thinItalic = file;
+        else if (key == "rounded")
+            fonts.rounded = file;
+        else if (key == "serif")
+            fonts.serif = file;
+        else if (key == "label")
+            fonts.label = file;
+        else
+            fail("unknown argument " + arg);
     }
     if (fonts.script.isEmpty() || fonts.thinItalic.isEmpty() || fonts.rounded.isEmpty() ||
         fonts.serif.isEmpty() || fonts.label.isEmpty())

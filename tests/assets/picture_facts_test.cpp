@@ -64,7 +64,7 @@ const QColor kMiddle(160, 199, 239);
 class PictureFacts : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void sizes_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QSize>("size");
@@ -118,7 +118,7 @@ private slots:
 
     void facePlate_data() {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("inkLeft");   // columns where the word should start and end
+        QTest::addColumn<int>("inkLeft");  // columns where the word should start and end
         QTest::addColumn<int>("inkRight");
         QTest::addColumn<QColor>("letterColour");  // a colour the lettering must show
         QTest::newRow("ContinueFace") << "ContinueFace" << 5 << 78 << QColor(80, 20, 24);
@@ -237,8 +237,8 @@ private slots:
     // and the grey sketch reaches into every quarter of the square.
     void programIcon() {
         const QImage icon = picture("icon-32.png");
-        const QSet<QRgb> palette = {qRgb(255, 255, 255), qRgb(192, 192, 192),
-                                    qRgb(128, 128, 128), qRgb(0, 0, 0)};
+        const QSet<QRgb> palette = {qRgb(255, 255, 255), qRgb(192, 192, 192), qRgb(128, 128, 128),
+                                    qRgb(0, 0, 0)};
         QRect black;
         int greyInQuarter[4] = {0, 0, 0, 0};
         for (int y = 0; y < 32; ++y) {
@@ -325,10 +325,14 @@ private slots:
         const QRegularExpression fill("fill=\"(#[0-9a-f]{6})\"");
         for (auto match = fill.globalMatch(QString::fromUtf8(svg)); match.hasNext();)
             fills.insert(match.next().captured(1));
-        const QSet<QString> stated = {
-            "#ffffff", "#000000", "#79cde1" /* 121,205,225 */, "#2667ad" /* 38,103,173 */,
-            "#272e54" /* 39,46,84 */, "#ff6500" /* 255,101,0 */, "#744d36" /* 116,77,54 */,
-            "#cccccc" /* 204,204,204 */};
+        const QSet<QString> stated = {"#ffffff",
+                                      "#000000",
+                                      "#79cde1" /* 121,205,225 */,
+                                      "#2667ad" /* 38,103,173 */,
+                                      "#272e54" /* 39,46,84 */,
+                                      "#ff6500" /* 255,101,0 */,
+                                      "#744d36" /* 116,77,54 */,
+                                      "#cccccc" /* 204,204,204 */};
         QCOMPARE(fills, stated);
     }
 
