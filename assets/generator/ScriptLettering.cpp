@@ -12,7 +12,7 @@ constexpr qreal kTighten = 0.01;
 // Width of a joining stroke, as a share of the em.
 constexpr qreal kJoinWidth = 0.045;
 // Extra width all round the letters, as a share of the em.
-constexpr qreal kInkSpread = 0.02;
+constexpr qreal kInkSpread = 0.04;
 
 // The outline point of a letter farthest to the right (or left) within a band of heights.
 QPointF extremePoint(const QPainterPath &glyph, qreal top, qreal bottom, bool rightmost) {
