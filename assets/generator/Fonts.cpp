@@ -1,6 +1,5 @@
 #include "Fonts.h"
 
-#include <QTransform>
 #include <cstdio>
 #include <cstdlib>
 
@@ -24,13 +23,4 @@ QPainterPath textPath(const QRawFont &font, const QString &text, QPointF origin,
         pen += advances[i] + QPointF(extraSpacing, 0);
     }
     return path;
-}
-
-QPainterPath fitPath(const QPainterPath &path, const QRectF &target) {
-    const QRectF box = path.boundingRect();
-    QTransform map;
-    map.translate(target.left(), target.top());
-    map.scale(target.width() / box.width(), target.height() / box.height());
-    map.translate(-box.left(), -box.top());
-    return map.map(path);
 }

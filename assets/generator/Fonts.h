@@ -20,6 +20,3 @@ QRawFont loadFont(const QString &file, qreal pixelSize);
 // Outline of a text set on a baseline starting at origin, with extra space between letters.
 QPainterPath textPath(const QRawFont &font, const QString &text, QPointF origin,
                       qreal extraSpacing = 0);
-
-// Maps a path so that its bounding box becomes target exactly.
-QPainterPath fitPath(const QPainterPath &path, const QRectF &target);

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <cstdio>
+#include <cstdlib>
 
 #include "ContactSheet.h"
 #include "Fonts.h"
