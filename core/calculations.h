@@ -19,6 +19,8 @@ std::string ComputeMass(std::string_view heatText, std::int32_t selectedHeat);
 struct FusionHeatResult {
     std::string heatOfFusion;   // L = Q / m, 9 characters with 2 decimals
     std::string substanceName;  // the nearest substance, or empty when none is near
+
+    bool operator==(const FusionHeatResult &) const = default;
 };
 
 FusionHeatResult ComputeFusionHeat(std::string_view heatText, std::string_view massText);

@@ -1,0 +1,8 @@
+#!/bin/bash
+# A long fuzzing session for the core, outside ./test. Keeps its corpus between runs.
+#   usage: tests/fuzz/fuzz-long.sh [SECONDS, default 3600] [WORK_DIR, default build-fuzz]
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+seconds=${1:-3600}
+work=${2:-$here/../../build-fuzz}
+exec "$here/run_fuzzer.sh" "$seconds" "$work"
