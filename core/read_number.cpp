@@ -1,10 +1,25 @@
 #include <cstdint>
+#include <cstring>
 
 #include "core/number_text.h"
 
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Skips a run of the byte c, eight bytes at a time: texts may hold a mebibyte of
+// spaces or zeros, and those must not cost a rounded step each.
+const char *SkipRun(const char *p, const char *end, char c) {
+    const std::uint64_t pattern = 0x0101010101010101u * static_cast<unsigned char>(c);
+    while (end - p >= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p, 8);
+        if (word != pattern) break;
+        p += 8;
+    }
+    while (p != end && *p == c) ++p;
+    return p;
+}
 
 // The mantissa's digits, taken in one by one as v := v·10 + d with each step rounded
 // to the working format. While v stays below 2^64 every step is exact, so those digits
@@ -24,6 +39,9 @@ public:
     }
 
     WorkingNumber Value() const { return wide_ ? value_ : static_cast<WorkingNumber>(whole_); }
+
+    // While v is 0 a zero digit leaves it 0, so leading zeros can be skipped unread.
+    bool IsZero() const { return !wide_ && whole_ == 0; }
 
 private:
     // Largest v for which v·10 + 9 still fits in 64 bits.
@@ -56,7 +74,7 @@ WorkingNumber ReadNumber(std::string_view text) {
     const char *p = text.data();
     const char *const end = p + text.size();
 
-    while (p != end && *p == ' ') ++p;
+    p = SkipRun(p, end, ' ');
     bool negative = false;
     if (p != end && (*p == '+' || *p == '-')) {
         negative = *p == '-';
@@ -65,10 +83,12 @@ WorkingNumber ReadNumber(std::string_view text) {
     if (p == end) return 0;
 
     MantissaDigits mantissa;
+    p = SkipRun(p, end, '0');
     while (p != end && IsDigit(*p)) mantissa.Take(*p++ - '0');
     std::int64_t fractionDigits = 0;
     if (p != end && *p == '.') {
         const char *const fractionStart = ++p;
+        if (mantissa.IsZero()) p = SkipRun(p, end, '0');
         while (p != end && IsDigit(*p)) mantissa.Take(*p++ - '0');
         fractionDigits = p - fractionStart;
     }
@@ -84,6 +104,7 @@ WorkingNumber ReadNumber(std::string_view text) {
         }
         if (p == end || !IsDigit(*p)) return mantissa.Value();
         ExponentDigits digits;
+        p = SkipRun(p, end, '0');
         while (p != end && IsDigit(*p)) digits.Take(*p++ - '0');
         exponent = negativeExponent ? -digits.Value() : digits.Value();
     }
