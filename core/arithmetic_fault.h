@@ -6,7 +6,7 @@
 // meaning (invalid operation), a finite number divided by zero, or a result too large
 // for where it goes. Its message is the text the error box shows.
 class ArithmeticFault : public std::exception {
-public:
+  public:
     enum class Kind { InvalidOperation, DivisionByZero, Overflow };
 
     explicit ArithmeticFault(Kind kind) noexcept : kind_(kind) {}
@@ -14,7 +14,7 @@ public:
     Kind kind() const { return kind_; }
     const char *what() const noexcept override;
 
-private:
+  private:
     Kind kind_;
 };
 

@@ -55,8 +55,9 @@ void SetArithmeticMode() {
 void ResetArithmeticState() {
     // fninit clears the flags and empties the register stack; at a call boundary the
     // stack holds no live values, so nothing of the caller's is lost.
-    __asm__ volatile("fninit" ::: "memory", "st", "st(1)", "st(2)", "st(3)", "st(4)", "st(5)",
-                     "st(6)", "st(7)");
+    __asm__ volatile("fninit" ::
+                         : "memory", "st", "st(1)", "st(2)", "st(3)", "st(4)", "st(5)", "st(6)",
+                           "st(7)");
     SetArithmeticMode();
 }
 

@@ -20,7 +20,8 @@ std::string WriteQuantity(double value) {
 
 std::string ComputeHeatQuantity(std::string_view massText, std::int32_t selectedHeat) {
     const double mass = ReadEntry(massText);
-    const double heat = StoreNumber(Multiply(Widen(static_cast<double>(selectedHeat)), Widen(mass)));
+    const double heat =
+        StoreNumber(Multiply(Widen(static_cast<double>(selectedHeat)), Widen(mass)));
     return WriteQuantity(heat);
 }
 

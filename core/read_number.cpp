@@ -25,7 +25,7 @@ const char *SkipRun(const char *p, const char *end, char c) {
 // to the working format. While v stays below 2^64 every step is exact, so those digits
 // are gathered in a 64-bit integer, which is much faster and gives the same value.
 class MantissaDigits {
-public:
+  public:
     void Take(unsigned digit) {
         if (!wide_) {
             if (whole_ <= kExactLimit) {
@@ -43,7 +43,7 @@ public:
     // While v is 0 a zero digit leaves it 0, so leading zeros can be skipped unread.
     bool IsZero() const { return !wide_ && whole_ == 0; }
 
-private:
+  private:
     // Largest v for which v·10 + 9 still fits in 64 bits.
     static constexpr std::uint64_t kExactLimit = (UINT64_MAX - 9) / 10;
 
@@ -57,13 +57,13 @@ private:
 // text would have to be more than 10^17 bytes long for the fraction digits to bring
 // the scaling back below 5120.
 class ExponentDigits {
-public:
+  public:
     void Take(unsigned digit) {
         if (value_ < kCap) value_ = value_ * 10 + digit;
     }
     std::int64_t Value() const { return value_; }
 
-private:
+  private:
     static constexpr std::int64_t kCap = 100'000'000'000'000'000;
     std::int64_t value_ = 0;
 };

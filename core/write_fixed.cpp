@@ -80,7 +80,8 @@ std::string FixedForm(bool negative, DecimalParts parts, int width, int decimals
     text.reserve(2 + last + 1);
     if (negative) text += '-';
     const int integerEnd = parts.exponent + 1;
-    for (int i = kept[0] == 0 ? 1 : 0; i <= integerEnd; ++i) text += static_cast<char>('0' + kept[i]);
+    for (int i = kept[0] == 0 ? 1 : 0; i <= integerEnd; ++i)
+        text += static_cast<char>('0' + kept[i]);
     if (decimals > 0) {
         text += '.';
         for (int i = integerEnd + 1; i <= last; ++i) text += static_cast<char>('0' + kept[i]);

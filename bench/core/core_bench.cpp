@@ -54,7 +54,8 @@ const long double kWrittenValues[] = {680.0L, 7.222222222222222L, 340.0L, 0.125L
 
 void WriteWithCore(benchmark::State &state, int width, int decimals) {
     for (auto _ : state) {
-        for (long double v : kWrittenValues) benchmark::DoNotOptimize(WriteFixed(v, width, decimals));
+        for (long double v : kWrittenValues)
+            benchmark::DoNotOptimize(WriteFixed(v, width, decimals));
     }
     state.SetItemsProcessed(state.iterations() * std::size(kWrittenValues));
 }
@@ -78,9 +79,10 @@ int main(int argc, char **argv) {
         benchmark::RegisterBenchmark((c.name + "/core").c_str(), ReadWithCore, c.text);
         benchmark::RegisterBenchmark((c.name + "/libc").c_str(), ReadWithLibc, c.text);
     }
-    for (const WriteCase &c : {WriteCase{"write 17/6", 17, 6, "%17.6Lf"},
-                               WriteCase{"write 9/2", 9, 2, "%9.2Lf"}}) {
-        benchmark::RegisterBenchmark((c.name + "/core").c_str(), WriteWithCore, c.width, c.decimals);
+    for (const WriteCase &c :
+         {WriteCase{"write 17/6", 17, 6, "%17.6Lf"}, WriteCase{"write 9/2", 9, 2, "%9.2Lf"}}) {
+        benchmark::RegisterBenchmark((c.name + "/core").c_str(), WriteWithCore, c.width,
+                                     c.decimals);
         benchmark::RegisterBenchmark((c.name + "/libc").c_str(), WriteWithLibc, c.format);
     }
     benchmark::Initialize(&argc, argv);

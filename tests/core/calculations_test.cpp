@@ -20,14 +20,11 @@ struct QuantityCase {
 
 TEST(ComputeHeatQuantity, MultipliesMassByTheChosenHeat) {
     const QuantityCase cases[] = {
-        {"2", 340, "       680.000000"},
-        {"1.5", 270, "       405.000000"},
+        {"2", 340, "       680.000000"},       {"1.5", 270, "       405.000000"},
         {"5", 0, "         0.000000"},  // no substance chosen yet
-        {"-5", 0, "        -0.000000"},
-        {"", 390, "         0.000000"},
+        {"-5", 0, "        -0.000000"},        {"", 390, "         0.000000"},
         {"2kg", 340, "       680.000000"},  // malformed: reads as 2
-        {"1e300", 390, " 3.90000000E+0302"},
-        {"1e5120", 340, "             +Inf"},
+        {"1e300", 390, " 3.90000000E+0302"},   {"1e5120", 340, "             +Inf"},
         {"-1e5120", 340, "             -Inf"},
     };
     for (const QuantityCase &c : cases) {
@@ -38,10 +35,8 @@ TEST(ComputeHeatQuantity, MultipliesMassByTheChosenHeat) {
 
 TEST(ComputeMass, DividesHeatByTheChosenHeat) {
     const QuantityCase cases[] = {
-        {"1950", 270, "         7.222222"},
-        {"680", 340, "         2.000000"},
-        {"-1", 3, "        -0.333333"},
-        {"1e-320", 390, "         0.000000"},
+        {"1950", 270, "         7.222222"},  {"680", 340, "         2.000000"},
+        {"-1", 3, "        -0.333333"},      {"1e-320", 390, "         0.000000"},
         {"1e5120", 0, "             +Inf"},  // an infinity divided by zero, no fault
         {"-1e5120", 0, "             -Inf"},
     };
@@ -59,9 +54,9 @@ struct QuantityFault {
 
 TEST(ComputeHeatQuantity, Faults) {
     const QuantityFault cases[] = {
-        {"1e400", 340, Kind::Overflow},    // entry beyond the double range
-        {"1e5000", 340, Kind::Overflow},   // beyond the working range while read
-        {"1e307", 390, Kind::Overflow},    // product beyond the double range
+        {"1e400", 340, Kind::Overflow},         // entry beyond the double range
+        {"1e5000", 340, Kind::Overflow},        // beyond the working range while read
+        {"1e307", 390, Kind::Overflow},         // product beyond the double range
         {"1e5120", 0, Kind::InvalidOperation},  // 0 x infinity
     };
     for (const QuantityFault &c : cases) {
@@ -72,10 +67,8 @@ TEST(ComputeHeatQuantity, Faults) {
 
 TEST(ComputeMass, Faults) {
     const QuantityFault cases[] = {
-        {"5", 0, Kind::DivisionByZero},
-        {"-5", 0, Kind::DivisionByZero},
-        {"0", 0, Kind::InvalidOperation},
-        {"", 0, Kind::InvalidOperation},
+        {"5", 0, Kind::DivisionByZero},   {"-5", 0, Kind::DivisionByZero},
+        {"0", 0, Kind::InvalidOperation}, {"", 0, Kind::InvalidOperation},
         {"1e400", 340, Kind::Overflow},
     };
     for (const QuantityFault &c : cases) {

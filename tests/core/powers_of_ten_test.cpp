@@ -1,3 +1,5 @@
+#include "core/powers_of_ten.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,13 +8,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/powers_of_ten.h"
-
 namespace {
 
 // An exact power of ten as a little-endian array of 32-bit words.
 class ExactPower {
-public:
+  public:
     ExactPower() : words_{1} {}
 
     void TimesTen() {
@@ -43,7 +43,8 @@ public:
         const int length = BitLength();
         const int low = length - 64;  // position of the significand's last bit
         std::uint64_t significand = 0;
-        for (int i = length - 1; i >= std::max(low, 0); --i) significand = significand << 1 | Bit(i);
+        for (int i = length - 1; i >= std::max(low, 0); --i)
+            significand = significand << 1 | Bit(i);
         if (low <= 0) return std::ldexp(static_cast<WorkingNumber>(significand), 0);
         const bool half = Bit(low - 1);
         const bool rest = AnyBitBelow(low - 1);
@@ -57,7 +58,7 @@ public:
         return std::ldexp(static_cast<WorkingNumber>(significand), exponent);
     }
 
-private:
+  private:
     std::vector<std::uint32_t> words_;
 };
 

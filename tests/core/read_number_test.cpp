@@ -28,12 +28,11 @@ void ExpectStored(const StoredCase &c) {
 
 TEST(ReadNumber, WellFormedTexts) {
     const StoredCase cases[] = {
-        {"", 0.0},       {"   ", 0.0},       {"-", 0.0},         {"+", 0.0},
-        {".", 0.0},      {"-.", -0.0},       {"-0", -0.0},       {"e5", 0.0},
-        {"-e5", -0.0},   {".5", 0.5},        {"5.", 5.0},        {" 7", 7.0},
-        {"007", 7.0},    {"+.5E+2", 50.0},   {"2.5e1", 25.0},    {"1E-3", 0.001},
-        {"1e5", 1e5},    {"-680", -680.0},   {"1e-400", 0.0},    {"1e-5120", 0.0},
-        {"0e9999", 0.0}, {"1e5120", kInf},   {"-1e5120", -kInf},
+        {"", 0.0},       {"   ", 0.0},     {"-", 0.0},         {"+", 0.0},       {".", 0.0},
+        {"-.", -0.0},    {"-0", -0.0},     {"e5", 0.0},        {"-e5", -0.0},    {".5", 0.5},
+        {"5.", 5.0},     {" 7", 7.0},      {"007", 7.0},       {"+.5E+2", 50.0}, {"2.5e1", 25.0},
+        {"1E-3", 0.001}, {"1e5", 1e5},     {"-680", -680.0},   {"1e-400", 0.0},  {"1e-5120", 0.0},
+        {"0e9999", 0.0}, {"1e5120", kInf}, {"-1e5120", -kInf},
     };
     for (const StoredCase &c : cases) ExpectStored(c);
 }
@@ -42,12 +41,24 @@ TEST(ReadNumber, WellFormedTexts) {
 // whole number without sign, point or exponent.
 TEST(ReadNumber, MalformedTextsReadAsTheirDigitsSoFar) {
     const StoredCase cases[] = {
-        {"\t7", 0.0},     {"12 ", 12.0},    {"1,5", 1.0},      {"1.2.3", 12.0},
-        {"--7", 0.0},     {"- 5", 0.0},     {"0x10", 0.0},     {"12.5x", 125.0},
-        {"-12.5x", 125.0}, {"1.5e", 15.0},  {"1e", 1.0},       {"1e+", 1.0},
-        {"1e5x", 1.0},    {"-1.5e-", 15.0},
-        {"\xD0\x9C" "5", 0.0},  // a Cyrillic letter first
-        {"5\xC2\xA0", 5.0},     // a no-break space after
+        {"\t7", 0.0},
+        {"12 ", 12.0},
+        {"1,5", 1.0},
+        {"1.2.3", 12.0},
+        {"--7", 0.0},
+        {"- 5", 0.0},
+        {"0x10", 0.0},
+        {"12.5x", 125.0},
+        {"-12.5x", 125.0},
+        {"1.5e", 15.0},
+        {"1e", 1.0},
+        {"1e+", 1.0},
+        {"1e5x", 1.0},
+        {"-1.5e-", 15.0},
+        {"\xD0\x9C"
+         "5",
+         0.0},               // a Cyrillic letter first
+        {"5\xC2\xA0", 5.0},  // a no-break space after
     };
     for (const StoredCase &c : cases) ExpectStored(c);
 }
@@ -111,9 +122,8 @@ TEST(ScaleByPowerOfTen, SaturatesFromFiveThousandOneHundredAndTwenty) {
         std::int64_t k;
         WorkingNumber expected;
     } cases[] = {
-        {3, 0, 3},        {0, 999999, 0},      {1, 5120, inf},    {1, INT64_MAX, inf},
-        {1, -5119, 0},    {1, -5120, 0},       {1, INT64_MIN, 0}, {1.5L, 4, 15000},
-        {1.5L, -1, 0.15L},
+        {3, 0, 3},     {0, 999999, 0},    {1, 5120, inf},   {1, INT64_MAX, inf}, {1, -5119, 0},
+        {1, -5120, 0}, {1, INT64_MIN, 0}, {1.5L, 4, 15000}, {1.5L, -1, 0.15L},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(ScaleByPowerOfTen(c.v, c.k), c.expected) << c.v << " k=" << c.k;

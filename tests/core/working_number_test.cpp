@@ -1,3 +1,5 @@
+#include "core/working_number.h"
+
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -5,7 +7,6 @@
 #include <limits>
 #include <string>
 
-#include "core/working_number.h"
 #include "fault_capture.h"
 
 namespace {
@@ -15,7 +16,8 @@ constexpr WorkingNumber kInf = std::numeric_limits<WorkingNumber>::infinity();
 constexpr WorkingNumber kMax = std::numeric_limits<WorkingNumber>::max();
 
 TEST(ArithmeticFault, CarriesTheMessageOfItsKind) {
-    EXPECT_STREQ(ArithmeticFault(Kind::InvalidOperation).what(), "Invalid floating point operation");
+    EXPECT_STREQ(ArithmeticFault(Kind::InvalidOperation).what(),
+                 "Invalid floating point operation");
     EXPECT_STREQ(ArithmeticFault(Kind::DivisionByZero).what(), "Floating point division by zero");
     EXPECT_STREQ(ArithmeticFault(Kind::Overflow).what(), "Floating point overflow");
 }

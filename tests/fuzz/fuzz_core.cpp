@@ -22,7 +22,7 @@ namespace {
 
 // Byte reader over the fuzzer's input; yields zeros once the input is used up.
 class Input {
-public:
+  public:
     Input(const std::uint8_t *data, std::size_t size) : data_(data), size_(size) {}
 
     std::uint8_t Byte() { return position_ < size_ ? data_[position_++] : 0; }
@@ -42,7 +42,7 @@ public:
         return rest;
     }
 
-private:
+  private:
     const std::uint8_t *data_;
     std::size_t size_;
     std::size_t position_ = 0;
@@ -75,7 +75,8 @@ auto Run(Call &&call) {
     Outcome<Result> outcome;
     try {
         outcome.result = call();
-        Check(ArithmeticStateIsClean(), "a call without fault left fault flags or changed the mode");
+        Check(ArithmeticStateIsClean(),
+              "a call without fault left fault flags or changed the mode");
     } catch (const ArithmeticFault &fault) {
         const std::string_view message = fault.what();
         switch (fault.kind()) {
@@ -106,9 +107,7 @@ auto RunTwice(Call &&call) {
     return first;
 }
 
-bool SameBits(WorkingNumber a, WorkingNumber b) {
-    return std::memcmp(&a, &b, 10) == 0;
-}
+bool SameBits(WorkingNumber a, WorkingNumber b) { return std::memcmp(&a, &b, 10) == 0; }
 
 // WriteFixed: padded to the width (at most 255), at most 255 characters, the sign from
 // the sign bit, and the form the value calls for.
@@ -251,8 +250,10 @@ void FuzzWriteFixed(Input &input) {
 void FuzzQuantity(Input &input, bool mass) {
     const std::uint8_t choice = input.Byte();
     const std::int32_t raw = input.Bytes<std::int32_t>();
-    const std::int32_t selectedHeat =
-        choice < 200 ? substances[choice % substances.size()].fusionHeat : choice < 230 ? 0 : raw;
+    const std::int32_t selectedHeat = choice < 200
+                                          ? substances[choice % substances.size()].fusionHeat
+                                      : choice < 230 ? 0
+                                                     : raw;
     const std::string_view text = input.Rest();
 
     const auto outcome = RunTwice([&] {
