@@ -41,24 +41,11 @@ TEST(ReadNumber, WellFormedTexts) {
 // whole number without sign, point or exponent.
 TEST(ReadNumber, MalformedTextsReadAsTheirDigitsSoFar) {
     const StoredCase cases[] = {
-        {"\t7", 0.0},
-        {"12 ", 12.0},
-        {"1,5", 1.0},
-        {"1.2.3", 12.0},
-        {"--7", 0.0},
-        {"- 5", 0.0},
-        {"0x10", 0.0},
-        {"12.5x", 125.0},
-        {"-12.5x", 125.0},
-        {"1.5e", 15.0},
-        {"1e", 1.0},
-        {"1e+", 1.0},
-        {"1e5x", 1.0},
-        {"-1.5e-", 15.0},
-        {"\xD0\x9C"
-         "5",
-         0.0},               // a Cyrillic letter first
-        {"5\xC2\xA0", 5.0},  // a no-break space after
+        {"\t7", 0.0},      {"12 ", 12.0},    {"1,5", 1.0},  {"1.2.3", 12.0},
+        {"--7", 0.0},      {"- 5", 0.0},     {"0x10", 0.0}, {"12.5x", 125.0},
+        {"-12.5x", 125.0}, {"1.5e", 15.0},   {"1e", 1.0},   {"1e+", 1.0},
+        {"1e5x", 1.0},     {"-1.5e-", 15.0}, {"М5", 0.0},  // a Cyrillic letter first
+        {"5\u00A0", 5.0},                                  // a no-break space after
     };
     for (const StoredCase &c : cases) ExpectStored(c);
 }
