@@ -1,6 +1,6 @@
 #!/bin/bash
 # Builds and runs the core benchmark, then prints how long the core takes against the
-# C library for each case (ratio below 1: the core is faster).
+# C library for each case: medians of five runs (ratio below 1: the core is faster).
 #   usage: bench/core/run.sh [BUILD_DIR, default build] [more Google Benchmark options]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -8,10 +8,13 @@ build=${1:-$root/build}
 shift || true
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" --target core_bench -j2 >/dev/null
-"$build/bench/core/core_bench" --benchmark_format=csv "$@" 2>/dev/null | awk -F, '
+"$build/bench/core/core_bench" --benchmark_format=csv --benchmark_repetitions=5 \
+  --benchmark_report_aggregates_only=true "$@" 2>/dev/null | awk -F, '
   /^name,/ { next }
   {
     name = $1; gsub(/"/, "", name)
+    if (name ~ /_(mean|stddev|cv)$/) next
+    sub(/_median$/, "", name)
     split(name, part, "/"); kind = part[length(part)]
     key = substr(name, 1, length(name) - length(kind) - 1)
     time[key, kind] = $4; unit[key] = $5
