@@ -1,0 +1,10 @@
+#pragma once
+// A frame strip: a picture box showing the one-colour frame picture stretched to its
+// box. Boxes may reach past the client area; what lies outside is cut off.
+#include "shell/PictureCatalogue.h"
+#include "shell/TImage.h"
+
+inline TImage *FrameStrip(QWidget *parent, const char *name, QRect box) {
+    return new TImage(parent, name, box, RasterPicture(PictureName::FrameStrip),
+                      TImage::Fit::Stretch);
+}

@@ -1,0 +1,14 @@
+#include "shell/ProgramTitle.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+QString ProgramTitleFromPath(const QString &executablePath) {
+    QString name = QFileInfo(executablePath).fileName();
+    const qsizetype dot = name.indexOf(u'.');
+    if (dot >= 0) name.truncate(dot);
+    if (name.size() > 1) name = name.left(1) + name.mid(1).toLower();
+    return name;
+}
+
+QString ProgramTitle() { return ProgramTitleFromPath(QCoreApplication::applicationFilePath()); }

@@ -1,0 +1,17 @@
+#pragma once
+// A single-line edit box, optionally read-only. Entering it by keyboard selects its text.
+#include <QLineEdit>
+#include <QRect>
+
+class TEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    TEdit(QWidget *parent, const char *name, QRect box, const QString &accessibleName,
+          bool readOnly = false);
+
+    // The text as the number reader takes it: UTF-8 bytes.
+    QByteArray bytes() const { return text().toUtf8(); }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+};

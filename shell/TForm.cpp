@@ -1,0 +1,157 @@
+#include "shell/TForm.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QIcon>
+#include <QMenuBar>
+#include <QScreen>
+#include <QScrollArea>
+#include <QWindow>
+#include <algorithm>
+
+#include "shell/PictureCatalogue.h"
+#include "shell/TextStyles.h"
+
+namespace {
+TForm *mainForm = nullptr;
+
+// Frame sizes seen on windows already shown, so that a window shown for the first
+// time is centred by its outer size straight away.
+QMargins &KnownFrame(TForm::Border border) {
+    static QMargins tool, sizeable;
+    return border == TForm::Border::Sizeable ? sizeable : tool;
+}
+
+void FillWith(QWidget *widget, const QColor &colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+}  // namespace
+
+TForm::TForm(const Design &design) : QWidget(nullptr), design_(design), client_(this) {
+    setWindowTitle(design.caption);
+    setFont(WindowDefaultFont());
+    FillWith(this, design.background);
+    switch (design.border) {
+        case Border::Tool:
+            setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint);
+            setFixedSize(design.size);
+            break;
+        case Border::Main:
+            setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint);
+            setFixedSize(design.size);
+            break;
+        case Border::Sizeable:
+            setWindowFlags(Qt::Window);
+            setWindowIcon(QIcon(QPixmap::fromImage(RasterPicture(PictureName::Icon))));
+            resize(design.size);
+            break;
+    }
+}
+
+QMenuBar *TForm::addMenuBar() {
+    menuBar_ = new QMenuBar(this);
+    menuBar_->setFont(QApplication::font());
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("client"));
+    FillWith(client_, design_.background);
+    return menuBar_;
+}
+
+void TForm::fitMenuBar() {
+    const int barHeight = menuBar_->sizeHint().height();
+    menuBar_->setGeometry(0, 0, design_.size.width(), barHeight);
+    client_->setGeometry(0, barHeight, design_.size.width(), design_.size.height());
+    setFixedSize(design_.size.width(), design_.size.height() + barHeight);
+}
+
+void TForm::makeScrollable(QSize extent) {
+    scrollArea_ = new QScrollArea(this);
+    scrollArea_->setFrameShape(QFrame::NoFrame);
+    scrollArea_->setWidgetResizable(false);
+    FillWith(scrollArea_->viewport(), design_.background);
+    client_ = new QWidget;
+    client_->setObjectName(QStringLiteral("client"));
+    client_->setFixedSize(extent);
+    FillWith(client_, design_.background);
+    scrollArea_->setWidget(client_);
+    scrollArea_->setGeometry(rect());
+}
+
+QPoint TForm::CentredPosition(QSize desktop, QSize outer) {
+    return {std::max(0, (desktop.width() - outer.width()) / 2),
+            std::max(0, (desktop.height() - outer.height()) / 2)};
+}
+
+void TForm::applyPlacement() {
+    const QMargins frame = assumedFrame_;
+    if (design_.border == Border::Sizeable) {
+        // The stored size is the outer size, frame included.
+        resize(design_.size.shrunkBy(frame));
+    }
+    const QSize inner = design_.border == Border::Sizeable ? design_.size.shrunkBy(frame) : size();
+    const QSize outer = inner.grownBy(frame);
+    QPoint position = design_.storedPosition;
+    if (design_.placement == Placement::Centred) {
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        const QSize desktop = screen ? screen->virtualGeometry().size() : QSize();
+        position = CentredPosition(desktop, outer);
+    }
+    move(position);  // a window's position is that of its outer frame
+}
+
+void TForm::placeAtFirstShowing() {
+    assumedFrame_ = KnownFrame(design_.border);
+    applyPlacement();
+    placementPending_ = true;
+}
+
+bool TForm::event(QEvent *event) {
+    const bool handled = QWidget::event(event);
+    if (placementPending_ && isVisible() &&
+        (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
+         event->type() == QEvent::Show || event->type() == QEvent::WindowActivate)) {
+        // The window manager tells the frame's size only once the window is mapped: if
+        // it differs from the one assumed, place the window again with the real one.
+        const QRect outer = frameGeometry(), inner = geometry();
+        const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
+                             outer.right() - inner.right(), outer.bottom() - inner.bottom());
+        if (!frame.isNull()) {
+            KnownFrame(design_.border) = frame;
+            placementPending_ = false;
+            if (frame != assumedFrame_) {
+                assumedFrame_ = frame;
+                applyPlacement();
+            }
+        }
+    }
+    if (event->type() == QEvent::Resize && scrollArea_) scrollArea_->setGeometry(rect());
+    return handled;
+}
+
+void TForm::closeEvent(QCloseEvent *event) {
+    event->accept();
+    if (this == mainForm) {
+        // Ends the program at once: every window goes with it and nothing is asked.
+        for (QWidget *window : QApplication::topLevelWidgets()) window->hide();
+        QApplication::quit();
+    }
+}
+
+void Show(TForm *form) {
+    if (!form->isVisible()) {
+        if (!form->shownBefore_) form->placeAtFirstShowing();
+        form->shownBefore_ = true;
+        form->show();
+    }
+    form->raise();
+    form->activateWindow();
+}
+
+void Close(TForm *form) { form->close(); }
+
+void SetMainForm(TForm *form) { mainForm = form; }

@@ -1,0 +1,77 @@
+#pragma once
+// The base of every window of the program. A window is built once, hidden, and is
+// only ever shown and hidden (see Show and Close); it keeps everything in it between
+// showings. Only its first showing places it: centred on the whole desktop, or at
+// its stored position.
+#include <QColor>
+#include <QMargins>
+#include <QPoint>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+
+class QMenuBar;
+class QScrollArea;
+
+class TForm : public QWidget {
+    Q_OBJECT
+public:
+    enum class Placement { Centred, StoredPosition };
+    enum class Border {
+        Tool,      // narrow title bar with the caption and a close box; fixed size
+        Main,      // like Tool, but the program's one task-bar window
+        Sizeable,  // normal frame with the icon, minimise, maximise and close boxes
+    };
+    struct Design {
+        QString caption;
+        QSize size;  // client size; for a sizeable window the outer size
+        QPoint storedPosition;  // outer top-left on the screen
+        Placement placement = Placement::Centred;
+        Border border = Border::Tool;
+        QColor background;
+    };
+
+    explicit TForm(const Design &design);
+
+    // Where the window's controls live: the client area below the title bar (and
+    // below the menu bar, if the window has one).
+    QWidget *client() const { return client_; }
+    const Design &design() const { return design_; }
+    bool shownBefore() const { return shownBefore_; }
+
+    // Where a window of `outer` size is centred on a desktop of `desktop` size.
+    static QPoint CentredPosition(QSize desktop, QSize outer);
+
+protected:
+    // Puts a menu bar above the client area; the client keeps its size. Call
+    // fitMenuBar once its menus are in place.
+    QMenuBar *addMenuBar();
+    void fitMenuBar();
+    // Puts the client area into a scroll area: scroll bars appear while the window is
+    // smaller than `extent`, and no control ever moves when the window is resized.
+    void makeScrollable(QSize extent);
+    void closeEvent(QCloseEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    friend void Show(TForm *form);
+    void placeAtFirstShowing();
+    void applyPlacement();
+
+    Design design_;
+    QWidget *client_;
+    QScrollArea *scrollArea_ = nullptr;
+    QMenuBar *menuBar_ = nullptr;
+    bool shownBefore_ = false;
+    bool placementPending_ = false;
+    QMargins assumedFrame_;
+};
+
+// Makes the window visible (placing it at its first showing), raises it above the
+// program's other windows and makes it active. Showing a visible window only raises
+// and activates it.
+void Show(TForm *form);
+// Hides the window; closing the main window ends the program.
+void Close(TForm *form);
+// Marks the window whose closing ends the program.
+void SetMainForm(TForm *form);

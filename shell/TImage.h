@@ -1,0 +1,32 @@
+#pragma once
+// A picture box without a window of its own: shows one picture at the top-left of its
+// box, stretched, scaled down with its aspect kept, or at its own size. Raster
+// pictures are scaled pixel by pixel, without smoothing, and drawn opaque.
+#include <QImage>
+#include <QRect>
+#include <QWidget>
+
+class QSvgRenderer;
+
+class TImage : public QWidget {
+    Q_OBJECT
+public:
+    enum class Fit { Stretch, Proportional, OwnSize };
+
+    TImage(QWidget *parent, const char *name, QRect box, const QImage &picture, Fit fit);
+    TImage(QWidget *parent, const char *name, QRect box, QSvgRenderer &picture, Fit fit);
+
+    // The rectangle the picture covers, in box coordinates.
+    QRect targetRect() const;
+
+    // The fitting rule on its own: the size a picture of `own` size takes in `box`.
+    static QSize FittedSize(QSize own, QSize box, Fit fit);
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    QImage raster_;
+    QSvgRenderer *vector_ = nullptr;
+    Fit fit_;
+};

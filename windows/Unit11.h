@@ -1,0 +1,9 @@
+#pragma once
+// Definition window "Охолодження".
+#include "windows/DefinitionForm.h"
+
+class TForm11 : public TDefinitionForm {
+    Q_OBJECT
+public:
+    TForm11();
+};

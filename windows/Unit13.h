@@ -1,0 +1,9 @@
+#pragma once
+// Definition window "Тверднення".
+#include "windows/DefinitionForm.h"
+
+class TForm13 : public TDefinitionForm {
+    Q_OBJECT
+public:
+    TForm13();
+};

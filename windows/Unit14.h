@@ -1,0 +1,9 @@
+#pragma once
+// Definition window "Пароутворення".
+#include "windows/DefinitionForm.h"
+
+class TForm14 : public TDefinitionForm {
+    Q_OBJECT
+public:
+    TForm14();
+};

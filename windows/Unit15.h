@@ -1,0 +1,9 @@
+#pragma once
+// Definition window "Конденсація".
+#include "windows/DefinitionForm.h"
+
+class TForm15 : public TDefinitionForm {
+    Q_OBJECT
+public:
+    TForm15();
+};

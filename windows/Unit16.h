@@ -1,0 +1,9 @@
+#pragma once
+// Definition window "Горіння".
+#include "windows/DefinitionForm.h"
+
+class TForm16 : public TDefinitionForm {
+    Q_OBJECT
+public:
+    TForm16();
+};

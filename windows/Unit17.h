@@ -1,0 +1,9 @@
+#pragma once
+// Definition window "Теплообмін".
+#include "windows/DefinitionForm.h"
+
+class TForm17 : public TDefinitionForm {
+    Q_OBJECT
+public:
+    TForm17();
+};

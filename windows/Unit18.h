@@ -1,0 +1,9 @@
+#pragma once
+// Definition window "Теплопровідність".
+#include "windows/DefinitionForm.h"
+
+class TForm18 : public TDefinitionForm {
+    Q_OBJECT
+public:
+    TForm18();
+};

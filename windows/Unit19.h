@@ -1,0 +1,9 @@
+#pragma once
+// Definition window "Конвекція".
+#include "windows/DefinitionForm.h"
+
+class TForm19 : public TDefinitionForm {
+    Q_OBJECT
+public:
+    TForm19();
+};

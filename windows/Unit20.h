@@ -1,0 +1,9 @@
+#pragma once
+// Definition window "Променевий теплообмін".
+#include "windows/DefinitionForm.h"
+
+class TForm20 : public TDefinitionForm {
+    Q_OBJECT
+public:
+    TForm20();
+};

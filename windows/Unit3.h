@@ -1,0 +1,37 @@
+#pragma once
+// The mass calculator, m = Q / L: a typed quantity of heat and a substance chosen from
+// the list give the mass.
+#include <cstdint>
+
+#include "shell/TForm.h"
+
+class TComboBox;
+class TEdit;
+class TImage;
+class TLabel;
+class TSpeedButton;
+
+class TForm3 : public TForm {
+    Q_OBJECT
+public:
+    TForm3();
+
+    TLabel *Label2, *Label4, *Label9, *Label3, *Label1, *Label15, *Label16, *Label17, *Label18,
+        *Label19, *Label20;
+    TImage *Image1, *Image2, *Image3;
+    TSpeedButton *SpeedButton1;
+    TImage *Image4;
+    TSpeedButton *SpeedButton2;
+    TLabel *Label10, *Label34, *Label21;
+    TEdit *Edit1, *Edit2, *Edit3;
+    TComboBox *ComboBox1;
+
+    // This window's heat of fusion in kJ/kg: 0 until a substance is chosen.
+    std::int32_t selectedHeat = 0;
+
+private:
+    void FormCreate();
+    void ComboBox1Select(int row);
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+};

@@ -1,0 +1,9 @@
+#pragma once
+// Definition window "Кількість теплоти".
+#include "windows/DefinitionForm.h"
+
+class TForm9 : public TDefinitionForm {
+    Q_OBJECT
+public:
+    TForm9();
+};
