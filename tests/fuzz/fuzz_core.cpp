@@ -200,7 +200,7 @@ void FuzzReadNumber(Input &input) {
     const int exponent = static_cast<int>(input.Byte() % 55) - 27;
     const std::string_view text = input.Rest();
 
-    const auto read = Run([&] { return ReadNumber(text); });
+    const auto read = RunTwice([&] { return ReadNumber(text); });
     Check(!read.fault || *read.fault == ArithmeticFault::Kind::Overflow,
           "ReadNumber raised a fault other than overflow", text);
     if (read.result) {
