@@ -1,0 +1,261 @@
+// The question window and the three calculators, driven as a pupil drives them.
+#include <QAbstractItemView>
+#include <QLineEdit>
+#include <QtTest>
+
+#include "ProgramFixture.h"
+#include "core/arithmetic_mode.h"
+#include "shell/TComboBox.h"
+#include "shell/TEdit.h"
+#include "shell/TLabel.h"
+#include "shell/TRadioButton.h"
+#include "shell/TSpeedButton.h"
+#include "windows/Unit1.h"
+#include "windows/Unit2.h"
+#include "windows/Unit3.h"
+#include "windows/Unit4.h"
+#include "windows/Unit7.h"
+
+namespace {
+void Retype(TEdit *edit, const QString &text) {
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    TypeText(edit, text);
+}
+}  // namespace
+
+class CalculatorsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        StartProgram();
+        Show(Form1);
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    }
+    void init() { Errors().clear(); }
+
+    // From the problem statement to the name of the substance.
+    void typicalRequest() {
+        ClickOn(Form1->SpeedButton2);
+        QVERIFY(Form2->isVisible());
+        for (auto *radio : {Form2->RadioButton2, Form2->RadioButton5, Form2->RadioButton1})
+            QVERIFY(!radio->isChecked());
+        ClickOn(Form2->RadioButton5);
+        QVERIFY(Form7->isVisible());
+        QVERIFY(!Form2->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(Form7));
+        QCOMPARE(QApplication::focusWidget(), Form7->Edit1);  // the read-only result first
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Form7->Edit2);
+        TypeText(Form7->Edit2, "680");
+        QTest::keyClick(Form7->Edit2, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Form7->Edit3);
+        TypeText(Form7->Edit3, "2");
+        ClickOn(Form7->SpeedButton1);
+        QCOMPARE(Form7->Edit1->text(), QStringLiteral("   340.00"));
+        QCOMPARE(Form7->Label9->text(), QStringLiteral("Лід"));
+        QVERIFY(Errors().texts.isEmpty());
+    }
+
+    void heatOfFusionResults_data() {
+        QTest::addColumn<QString>("heat");
+        QTest::addColumn<QString>("mass");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("half away in the text") << "1" << "8" << "     0.13" << "Ртуть";
+        QTest::newRow("half to even when naming") << "125" << "2" << "    62.50" << "Олово";
+        QTest::newRow("tie to the lower row") << "126" << "2" << "    63.00" << "Золото";
+        QTest::newRow("negative") << "-680" << "2" << "  -340.00" << "Ртуть";
+        QTest::newRow("nothing near enough") << "1e6" << "1" << "1000000.0" << "";
+    }
+    void heatOfFusionResults() {
+        QFETCH(QString, heat);
+        QFETCH(QString, mass);
+        Retype(Form7->Edit2, heat);
+        Retype(Form7->Edit3, mass);
+        ClickOn(Form7->SpeedButton1);
+        QTEST(Form7->Edit1->text(), "result");
+        QTEST(Form7->Label9->text(), "name");
+    }
+
+    // A failing computation keeps what was on view and the next one works.
+    void heatOfFusionFaultKeepsTheScreen() {
+        Retype(Form7->Edit2, "680");
+        Retype(Form7->Edit3, "2");
+        ClickOn(Form7->SpeedButton1);
+        Retype(Form7->Edit3, "0");
+        ClickOn(Form7->SpeedButton1);
+        QCOMPARE(Errors().texts, QStringList{"Floating point division by zero."});
+        QCOMPARE(Form7->Edit1->text(), QStringLiteral("   340.00"));
+        QCOMPARE(Form7->Label9->text(), QStringLiteral("Лід"));
+        QVERIFY(ArithmeticStateIsClean());
+        QVERIFY(Form7->isVisible());
+        Retype(Form7->Edit3, "8");
+        Retype(Form7->Edit2, "1");
+        ClickOn(Form7->SpeedButton1);
+        QCOMPARE(Form7->Edit1->text(), QStringLiteral("     0.13"));
+        ClickOn(Form7->SpeedButton2);
+        QVERIFY(!Form7->isVisible());
+        QVERIFY(!Form2->isVisible());  // back does not reopen the question
+    }
+
+    // The question window keeps its mark; only a change of mark chooses.
+    void questionWindowMarks() {
+        Form1->N21->trigger();
+        QVERIFY(Form2->RadioButton5->isChecked());
+        QVERIFY(QTest::qWaitForWindowActive(Form2));
+        QCOMPARE(QApplication::focusWidget(), Form2->RadioButton5);
+        ClickOn(Form2->RadioButton5);  // the marked one: nothing happens
+        QVERIFY(Form2->isVisible());
+        QVERIFY(!Form7->isVisible());
+        ClickOn(Form2->RadioButton1);  // m
+        QVERIFY(Form3->isVisible());
+        QVERIFY(!Form2->isVisible());
+        Close(Form3);
+    }
+
+    void questionWindowArrowKeys_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("opens");
+        // From m: Up goes back to L; Down wraps round to Q.
+        QTest::newRow("up") << int(Qt::Key_Up) << "Form7";
+        QTest::newRow("down wraps") << int(Qt::Key_Down) << "Form4";
+    }
+    void questionWindowArrowKeys() {
+        QFETCH(int, key);
+        QFETCH(QString, opens);
+        Form2->RadioButton1->setChecked(true);  // back at m, as after choosing m
+        for (TForm *w : std::initializer_list<TForm *>{Form3, Form4, Form7}) Close(w);
+        Form1->N21->trigger();
+        QVERIFY(QTest::qWaitForWindowActive(Form2));
+        QTest::keyClick(Form2->RadioButton1, Qt::Key(key));
+        QVERIFY(!Form2->isVisible());
+        for (TForm *w : std::initializer_list<TForm *>{Form3, Form4, Form7})
+            QCOMPARE(w->isVisible(), w->objectName() == opens);
+        Close(Form4);
+        Close(Form7);
+    }
+
+    void heatQuantity() {
+        Show(Form4);
+        QVERIFY(QTest::qWaitForWindowActive(Form4));
+        QCOMPARE(QApplication::focusWidget(), Form4->Edit1);
+        TypeText(Form4->Edit1, "-2");
+        ClickOn(Form4->SpeedButton1);  // no substance chosen yet
+        QCOMPARE(Form4->Edit2->text(), QStringLiteral("        -0.000000"));
+        Retype(Form4->Edit1, "2");
+        QTest::keyClick(Form4->Edit1, Qt::Key_Return);  // Enter computes nothing
+        QCOMPARE(Form4->Edit2->text(), QStringLiteral("        -0.000000"));
+        Form4->ComboBox1->setFocus();
+        TypeText(Form4->ComboBox1->lineEdit(), "л");
+        QCOMPARE(Form4->selectedHeat, 340);
+        QCOMPARE(Form4->Edit3->text(), QStringLiteral("340"));
+        ClickOn(Form4->SpeedButton1);
+        QCOMPARE(Form4->Edit2->text(), QStringLiteral("       680.000000"));
+        // Another substance changes the value but not the old result.
+        QTest::keyClick(Form4->ComboBox1->lineEdit(), Qt::Key_Down);
+        QCOMPARE(Form4->Edit3->text(), QStringLiteral("176"));
+        QCOMPARE(Form4->Edit2->text(), QStringLiteral("       680.000000"));
+        // Hidden and shown again, everything is as it was.
+        ClickOn(Form4->SpeedButton2);
+        Show(Form4);
+        QCOMPARE(Form4->Edit1->text(), QStringLiteral("2"));
+        QCOMPARE(Form4->ComboBox1->currentText(), QStringLiteral("Мідь"));
+        QCOMPARE(Form4->selectedHeat, 176);
+        Close(Form4);
+    }
+
+    void massFaults_data() {
+        QTest::addColumn<QString>("heat");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("no substance") << "1950" << "Floating point division by zero." << "";
+        QTest::newRow("zero over zero") << "0" << "Invalid floating point operation." << "";
+        QTest::newRow("empty") << "" << "Invalid floating point operation." << "";
+        QTest::newRow("beyond a double") << "1e400" << "Floating point overflow." << "";
+        QTest::newRow("infinity") << "1e5120" << "" << "             +Inf";
+    }
+    void massFaults() {
+        QFETCH(QString, heat);
+        QFETCH(QString, message);
+        QFETCH(QString, result);
+        Show(Form3);
+        QCOMPARE(Form3->selectedHeat, 0);
+        Form3->Edit1->setText(QString());
+        Retype(Form3->Edit2, heat);
+        ClickOn(Form3->SpeedButton1);
+        QCOMPARE(Errors().texts, message.isEmpty() ? QStringList{} : QStringList{message});
+        if (!message.isEmpty()) QCOMPARE(Errors().captions.first(), QStringLiteral("gui-calculators"));
+        QCOMPARE(Form3->Edit1->text(), result);
+        QVERIFY(ArithmeticStateIsClean());
+    }
+
+    void massWithSubstance() {
+        Show(Form3);
+        Form3->ComboBox1->setFocus();
+        TypeText(Form3->ComboBox1->lineEdit(), "з");
+        QCOMPARE(Form3->Edit3->text(), QStringLiteral("270"));
+        Retype(Form3->Edit2, "1950");
+        ClickOn(Form3->SpeedButton1);
+        QCOMPARE(Form3->Edit1->text(), QStringLiteral("         7.222222"));
+        Retype(Form3->Edit2, "1,5");  // a decimal comma reads as 1, without a message
+        ClickOn(Form3->SpeedButton1);
+        QCOMPARE(Form3->Edit1->text(), QStringLiteral("         0.003704"));
+        QVERIFY(Errors().texts.isEmpty());
+        QCOMPARE(Form4->selectedHeat, 176);  // each window keeps its own substance
+        Close(Form3);
+    }
+
+    // The typing rule of the substance list, keystroke by keystroke.
+    void substanceListTyping_data() {
+        QTest::addColumn<QString>("keys");  // "\b" stands for Backspace
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("selects");  // how often ComboBox1Select ran
+        QTest::newRow("one letter completes") << "з" << "залізо" << "алізо" << 1 << 1;
+        QTest::newRow("capital letter") << "З" << "Залізо" << "алізо" << 1 << 1;
+        QTest::newRow("next letter moves on") << "зо" << "золото" << "лото" << 2 << 2;
+        QTest::newRow("same row again runs nothing") << "зал" << "зал" "ізо" << "ізо" << 1 << 1;
+        QTest::newRow("no entry begins so") << "зx" << "зx" << "" << -1 << 1;
+        QTest::newRow("backspace forgets") << "з\b" << "з" << "" << -1 << 1;
+        QTest::newRow("free text") << "qq" << "qq" << "" << -1 << 0;
+    }
+    void substanceListTyping() {
+        QFETCH(QString, keys);
+        Show(Form4);
+        TComboBox *box = Form4->ComboBox1;
+        box->setFocus();
+        // Start empty with no row chosen: free text, then deleted.
+        box->lineEdit()->clear();
+        TypeText(box->lineEdit(), "q");
+        QTest::keyClick(box->lineEdit(), Qt::Key_Backspace);
+        QCOMPARE(box->chosenRow(), -1);
+        int selects = 0;
+        auto spy = connect(box, &TComboBox::select, [&] { ++selects; });
+        for (QChar c : keys) {
+            if (c == u'\b')
+                QTest::keyClick(box->lineEdit(), Qt::Key_Backspace);
+            else
+                TypeText(box->lineEdit(), QString(c));
+        }
+        disconnect(spy);
+        QTEST(box->lineEdit()->text(), "text");
+        QTEST(box->lineEdit()->selectedText(), "selected");
+        QTEST(box->chosenRow(), "row");
+        QTEST(selects, "selects");
+        Close(Form4);
+    }
+
+    void substanceListHoldsTheTable() {
+        TComboBox *box = Form3->ComboBox1;
+        QCOMPARE(box->count(), 16);
+        QCOMPARE(box->itemText(0), QStringLiteral("Алюміній"));
+        QCOMPARE(box->itemText(15), QStringLiteral("Чавун"));
+        QCOMPARE(box->maxVisibleItems(), 8);
+    }
+};
+
+QTEST_MAIN(CalculatorsTest)
+#include "CalculatorsTest.moc"

@@ -1,0 +1,59 @@
+#pragma once
+// Builds the whole program once, as start-up does, on the offscreen platform, with the
+// error box replaced by a recorder so that no test blocks on a modal box.
+#include <QApplication>
+#include <QStringList>
+#include <QTest>
+
+#include "core/arithmetic_mode.h"
+#include "shell/ErrorBox.h"
+#include "shell/TextStyles.h"
+#include "windows/Forms.h"
+
+struct RecordedErrors {
+    QStringList captions, texts;
+    void clear() {
+        captions.clear();
+        texts.clear();
+    }
+};
+
+inline RecordedErrors &Errors() {
+    static RecordedErrors errors;
+    return errors;
+}
+
+inline void StartProgram() {
+    SetArithmeticMode();
+    QApplication::setQuitOnLastWindowClosed(false);
+    RegisterFonts();
+    SetErrorBoxPresenter([](const QString &caption, const QString &text) {
+        Errors().captions << caption;
+        Errors().texts << text;
+    });
+    CreateForms();
+}
+
+// Clicks a widget like a person does: press and release over it.
+inline void ClickOn(QWidget *widget, QPoint at = {}) {
+    const QPoint point = at.isNull() ? widget->rect().center() : at;
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, point);
+}
+
+// The colour of one pixel of a widget as drawn.
+inline QColor PixelOf(QWidget *widget, int x, int y) {
+    return widget->grab(QRect(x, y, 1, 1)).toImage().pixelColor(0, 0);
+}
+
+// Types text key by key, as a person does; letters beyond ASCII (Cyrillic) arrive as
+// key events that carry their text, as from a Ukrainian keyboard layout.
+inline void TypeText(QWidget *widget, const QString &text) {
+    for (QChar c : text) {
+        if (c.unicode() < 128) {
+            QTest::keyClick(widget, c.toLatin1());
+        } else {
+            QTest::sendKeyEvent(QTest::Press, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
+}
