@@ -8,6 +8,7 @@
 #include "shell/TComboBox.h"
 #include "shell/TEdit.h"
 #include "shell/TSpeedButton.h"
+#include "windows/FormulaLayout.h"
 #include "windows/Looks.h"
 
 using namespace looks;
@@ -50,6 +51,9 @@ TForm4::TForm4()
     Edit3 = new TEdit(c, "Edit3", {384, 268, 65, 21}, QStringLiteral("Питома теплота плавлення, кДж/кг"),
                       true);
     ComboBox1 = new TComboBox(c, "ComboBox1", {328, 224, 145, 21}, QStringLiteral("Назва речовини"));
+
+    AlignBaselines(Label9, {Label1, Label3, Label4});
+    PlaceMultiplicationDot(Label33, Label3, Label4);
 
     RunGuarded([this] { FormCreate(); });
     connect(ComboBox1, &TComboBox::select, this,

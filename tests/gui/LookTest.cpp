@@ -1,0 +1,109 @@
+// What the windows look like, pixel by pixel: frame strips, the open top of the main
+// window, the big letters in the statement's gaps, the definition boxes.
+#include <QtTest>
+
+#include "ProgramFixture.h"
+#include "shell/Palette.h"
+#include "shell/TLabel.h"
+#include "windows/Unit1.h"
+#include "windows/Unit2.h"
+#include "windows/Unit3.h"
+#include "windows/Unit4.h"
+#include "windows/Unit7.h"
+#include "windows/Unit9.h"
+
+namespace {
+bool IsFrameBlue(const QImage &image, int x, int y) { return image.pixelColor(x, y) == FrameBlue; }
+
+// The thickness of the blue band along each edge, measured across the middle.
+QList<int> FrameThickness(TForm *form) {
+    const QImage image = form->client()->grab().toImage();
+    const int w = image.width(), h = image.height();
+    auto run = [&](int x, int y, int dx, int dy) {
+        int n = 0;
+        while (x >= 0 && y >= 0 && x < w && y < h && IsFrameBlue(image, x, y)) {
+            ++n;
+            x += dx;
+            y += dy;
+        }
+        return n;
+    };
+    return {run(0, h / 2 + 7, 1, 0), run(w - 1, h / 2 + 7, -1, 0), run(w / 2 + 91, 0, 0, 1),
+            run(w / 2 + 91, h - 1, 0, -1)};
+}
+}  // namespace
+
+class LookTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { StartProgram(); }
+
+    void frameThicknesses_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QList<int>>("thickness");  // left, right, top, bottom
+        QTest::newRow("question") << "Form2" << QList<int>{9, 9, 17, 17};
+        QTest::newRow("mass") << "Form3" << QList<int>{9, 9, 13, 17};
+        QTest::newRow("heat quantity") << "Form4" << QList<int>{9, 9, 13, 17};
+        QTest::newRow("heat of fusion") << "Form7" << QList<int>{9, 9, 9, 17};
+    }
+    void frameThicknesses() {
+        QFETCH(QString, window);
+        QFETCH(QList<int>, thickness);
+        TForm *form = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == window) form = static_cast<TForm *>(w);
+        QVERIFY(form);
+        QCOMPARE(FrameThickness(form), thickness);
+        const QImage image = form->client()->grab().toImage();
+        for (QPoint corner : {QPoint(0, 0), QPoint(image.width() - 1, 0), QPoint(0, image.height() - 1),
+                              QPoint(image.width() - 1, image.height() - 1)})
+            QVERIFY(IsFrameBlue(image, corner.x(), corner.y()));
+    }
+
+    // The main window is open at the top; the texture covers the first two rows of the
+    // bottom strip between the side strips.
+    void mainWindowEdges() {
+        const QImage image = Form1->client()->grab().toImage();
+        QVERIFY(!IsFrameBlue(image, 300, 416));
+        QCOMPARE(image.pixelColor(300, 416).red(), 2);  // the texture has no red in it
+        QVERIFY(IsFrameBlue(image, 300, 417));
+        QVERIFY(IsFrameBlue(image, 4, 415));
+        QVERIFY(IsFrameBlue(image, 620, 415));
+        for (int x = 9; x <= 617; x += 8) QVERIFY2(!IsFrameBlue(image, x, 0), qPrintable(QString::number(x)));
+        QCOMPARE(FrameThickness(Form1), (QList<int>{9, 13, 0, 15}));
+    }
+
+    // m, L and Q each stand on a run of six blanks of the wrapped statement, in that order.
+    void bigLettersStandInTheGaps() {
+        const QString gap(6, u' ');
+        const QString text = Form1->Label2->text();
+        int from = 0;
+        for (TLabel *letter : {Form1->Label1, Form1->Label7, Form1->Label6}) {
+            const int at = int(text.indexOf(gap, from));
+            QVERIFY(at > 0);
+            from = at + 6;
+            const QRectF run = Form1->Label2->textRect(at, 6).translated(Form1->Label2->pos());
+            const QRectF box = letter->geometry();
+            QVERIFY2(run.left() <= box.left() && box.right() <= run.right() + 1,
+                     qPrintable(letter->text()));
+            const qreal baseline = Form1->Label2->y() + Form1->Label2->baselineAt(at);
+            QCOMPARE(qRound(letter->y() + letter->baselineAt(0)), qRound(baseline));
+        }
+    }
+
+    // A definition stands on its own sky-blue box that fits its text within the stored
+    // width, on the desktop colour.
+    void definitionBox() {
+        TLabel *label = Form9->Label10;
+        QCOMPARE(label->pos(), QPoint(8, 8));
+        QVERIFY(label->width() <= 353);
+        QVERIFY(label->lineCount() >= 2);
+        const QImage image = Form9->client()->grab().toImage();
+        QCOMPARE(image.pixelColor(label->x() + 1, label->y() + 1), clSkyBlue);
+        QCOMPARE(image.pixelColor(2, 2), clBackground());
+        QCOMPARE(image.pixelColor(label->x() + label->width() + 1, label->y() + 1), clBackground());
+    }
+};
+
+QTEST_MAIN(LookTest)
+#include "LookTest.moc"
