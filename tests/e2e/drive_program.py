@@ -1,0 +1,166 @@
+"""Drives the real program on a headless desktop, as a pupil with a mouse and keyboard
+does, and reads its results back as a screen reader does (AT-SPI).
+
+Usage: drive_program.py PROGRAM ARTIFACT_DIR
+"""
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+PROGRAM, ARTIFACTS = sys.argv[1], sys.argv[2]
+os.makedirs(ARTIFACTS, exist_ok=True)
+
+
+def wait_for(what, predicate, timeout=15.0, step=0.02):
+    end = time.monotonic() + timeout
+    while True:
+        result = predicate()
+        if result:
+            return result
+        if time.monotonic() > end:
+            raise TimeoutError(f"timed out waiting for {what}")
+        time.sleep(step)
+
+
+def run(*args):
+    return subprocess.run(args, check=True, capture_output=True, text=True).stdout
+
+
+def window_id(pid, title):
+    """The visible window of the process with this exact title. (xdotool's own name
+    search does not match Cyrillic titles reliably, so names are compared here.)"""
+    ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
+                         capture_output=True, text=True).stdout.split()
+    for wid in ids:
+        name = subprocess.run(["xdotool", "getwindowname", wid], capture_output=True, text=True).stdout
+        if name.rstrip("\n") == title:
+            return wid
+    return None
+
+
+def geometry(wid):
+    """Client rectangle and frame extents (left, right, top, bottom) of a window."""
+    info = run("xwininfo", "-id", wid)
+    field = lambda name: int(info.split(name + ":")[1].split()[0])
+    extents = run("xprop", "-id", wid, "_NET_FRAME_EXTENTS").split("=")[-1]
+    frame = [int(v) for v in extents.replace(",", " ").split()] if "," in extents else [0, 0, 0, 0]
+    return (field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height")), frame
+
+
+def click(wid, x, y):
+    run("xdotool", "mousemove", "--window", wid, str(x), str(y))
+    run("xdotool", "click", "1")
+
+
+def screenshot(wid, name):
+    run("import", "-window", wid, os.path.join(ARTIFACTS, name + ".png"))
+
+
+def app_by_pid(pid):
+    return next((a for a in pyatspi.Registry.getDesktop(0) if a and a.get_process_id() == pid), None)
+
+
+def find(root, role, name):
+    return pyatspi.findDescendant(root, lambda a: a.getRole() == role and a.name == name)
+
+
+def text_of(accessible):
+    t = accessible.queryText()
+    return t.getText(0, t.characterCount)
+
+
+def act(accessible, names):
+    action = accessible.queryAction()
+    available = [action.getName(i) for i in range(action.nActions)]
+    for name in names:
+        if name in available:
+            action.doAction(available.index(name))
+            return
+    raise AssertionError(f"none of {names} in {available}")
+
+
+def type_into(entry, text):
+    """Real keystrokes into an entry that the screen reader gave the focus."""
+    entry.queryComponent().grabFocus()
+    wait_for("the focus", lambda: entry.getState().contains(pyatspi.STATE_FOCUSED), 5)
+    run("xdotool", "key", "ctrl+a", "BackSpace")
+    run("xdotool", "type", "--delay", "20", "--", text)
+    wait_for(f"{text!r} in the entry", lambda: text_of(entry) == text, 5)
+
+
+def check(condition, message):
+    if not condition:
+        raise AssertionError(message)
+
+
+run("setxkbmap", "-layout", "us,ua")
+process = subprocess.Popen([PROGRAM])
+try:
+    main = wait_for("the main window", lambda: window_id(process.pid, "Зелвара"))
+
+    def offset_from_centre():
+        (x, y, w, h), (fl, fr, ft, fb) = geometry(main)
+        outer_w, outer_h = w + fl + fr, h + ft + fb
+        return (x - fl) - max(0, (1024 - outer_w) // 2), (y - ft) - max(0, (768 - outer_h) // 2)
+
+    try:  # the frame's size is known only once the window manager has framed it
+        wait_for("the main window centred", lambda: offset_from_centre() == (0, 0), timeout=5)
+    except TimeoutError:
+        raise AssertionError(f"main window off centre by {offset_from_centre()}")
+    (x, y, w, h), _ = geometry(main)
+    menu_height = h - 432
+    screenshot(main, "main")
+
+    # The continue button brings up the question.
+    click(main, 179 + 40, menu_height + 341 + 16)
+    question = wait_for("the question window", lambda: window_id(process.pid, "Питання"))
+    time.sleep(0.3)
+    screenshot(question, "question")
+
+    # Choosing L opens the heat-of-fusion calculator and puts the question away. The
+    # rest of the flow goes through the accessibility tree, as a screen reader user
+    # works: find each control by its name, act on it, read the result back.
+    app = wait_for("the program in the accessibility tree", lambda: app_by_pid(process.pid))
+    choice = wait_for("the L choice", lambda: find(app, pyatspi.ROLE_RADIO_BUTTON, "Знайти питому теплоту плавлення L"))
+    act(choice, ("Press", "Toggle", "click"))
+    fusion = wait_for("the heat-of-fusion window",
+                      lambda: window_id(process.pid, "Визначення питомої теплоти плавлення"))
+    wait_for("the question to go", lambda: window_id(process.pid, "Питання") is None)
+    heat = wait_for("the heat entry", lambda: find(app, pyatspi.ROLE_TEXT, "Кількість теплоти, кДж"))
+    mass = wait_for("the mass entry", lambda: find(app, pyatspi.ROLE_TEXT, "Маса, кг"))
+    type_into(heat, "680")
+    type_into(mass, "2")
+    compute = wait_for("the compute button", lambda: find(app, pyatspi.ROLE_PUSH_BUTTON, "Обчислити"))
+    act(compute, ("Press",))
+    result = wait_for("the result box", lambda: find(app, pyatspi.ROLE_TEXT, "Питома теплота плавлення, кДж/кг"))
+    wait_for("the result", lambda: text_of(result) == "   340.00", timeout=5)
+    wait_for("the substance's name", lambda: find(app, pyatspi.ROLE_LABEL, "Лід"), timeout=5)
+    time.sleep(0.2)
+    screenshot(fusion, "heat-of-fusion")
+
+    # The back button puts the calculator away.
+    act(wait_for("the back button", lambda: find(app, pyatspi.ROLE_PUSH_BUTTON, "Спочатку")), ("Press",))
+    wait_for("the calculator to go",
+             lambda: window_id(process.pid, "Визначення питомої теплоти плавлення") is None)
+
+    # A definition opens from the menu: "Теплові процеси", then its first item.
+    click(main, 240, menu_height // 2)
+    time.sleep(0.5)
+    run("xdotool", "key", "Down")
+    run("xdotool", "key", "Return")
+    definition = wait_for("the definition window", lambda: window_id(process.pid, "Кількість теплоти"))
+    time.sleep(0.3)
+    screenshot(definition, "definition")
+
+    # The exit button ends the program with status 0 and leaves no window.
+    click(main, 419 + 40, menu_height + 341 + 16)
+    status = process.wait(10)
+    check(status == 0, f"exit status {status}")
+    print("e2e: 1 passed, 0 failed")
+finally:
+    if process.poll() is None:
+        process.kill()
+        process.wait()
