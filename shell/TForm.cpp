@@ -41,7 +41,7 @@ TForm::TForm(const Design &design) : QWidget(nullptr), design_(design), client_(
             setFixedSize(design.size);
             break;
         case Border::Main:
-            setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+            setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint);
             setFixedSize(design.size);
             break;

@@ -120,6 +120,17 @@ try:
     time.sleep(0.3)
     screenshot(question, "question")
 
+    # Only the main window is a normal (task-bar) window, and it can be raised over
+    # every other window of the program.
+    check("_NET_WM_WINDOW_TYPE_NORMAL" == run("xprop", "-id", main, "_NET_WM_WINDOW_TYPE").split("= ")[-1].strip(),
+          "the main window is not a normal window")
+    check("UTILITY" in run("xprop", "-id", question, "_NET_WM_WINDOW_TYPE"), "the question has a task-bar entry")
+    stacking = lambda: [int(w, 16) for w in run("xprop", "-root", "_NET_CLIENT_LIST_STACKING").split("#")[-1].replace(",", " ").split()]
+    run("xdotool", "windowactivate", "--sync", main)
+    wait_for("the main window on top", lambda: stacking()[-1] == int(main), timeout=5)
+    run("xdotool", "windowactivate", "--sync", question)
+    wait_for("the question on top", lambda: stacking()[-1] == int(question), timeout=5)
+
     # Choosing L opens the heat-of-fusion calculator and puts the question away. The
     # rest of the flow goes through the accessibility tree, as a screen reader user
     # works: find each control by its name, act on it, read the result back.
