@@ -69,41 +69,44 @@ bool TComboBox::typeCharacter(const QString &character) {
     return true;
 }
 
+// Keys reach the box itself when it has the focus, or its edit part directly.
 bool TComboBox::eventFilter(QObject *watched, QEvent *event) {
-    if (watched != lineEdit() || event->type() != QEvent::KeyPress)
-        return QComboBox::eventFilter(watched, event);
-    auto *key = static_cast<QKeyEvent *>(event);
+    if (watched == lineEdit() && event->type() == QEvent::KeyPress &&
+        handleKey(static_cast<QKeyEvent *>(event)))
+        return true;
+    return QComboBox::eventFilter(watched, event);
+}
+
+void TComboBox::keyPressEvent(QKeyEvent *event) {
+    if (!handleKey(event)) QComboBox::keyPressEvent(event);
+}
+
+bool TComboBox::handleKey(QKeyEvent *key) {
     switch (key->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
         case Qt::Key_Escape:
+            if (view()->isVisible()) return false;  // let the dropped list take them
+            key->accept();
             return true;  // no default or cancel action
         case Qt::Key_Backspace:
             return false;  // the edit deletes; textEdited then forgets the choice
         case Qt::Key_Up:
-        case Qt::Key_Down:
-            keyPressEvent(key);
+        case Qt::Key_Down: {
+            if (key->modifiers() & Qt::AltModifier) {
+                showPopup();
+                return true;
+            }
+            const int step = key->key() == Qt::Key_Down ? 1 : -1;
+            const int row = chosen_ < 0 ? 0 : std::clamp(chosen_ + step, 0, count() - 1);
+            if (count() > 0) choose(row, true);
             return true;
+        }
         default:
             break;
     }
     const QString typed = key->text();
     const bool printable = typed.size() == 1 && typed[0].isPrint() &&
                            !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-    if (printable && typeCharacter(typed)) return true;
-    return false;
-}
-
-void TComboBox::keyPressEvent(QKeyEvent *event) {
-    if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
-        if (event->modifiers() & Qt::AltModifier) {
-            showPopup();
-            return;
-        }
-        const int step = event->key() == Qt::Key_Down ? 1 : -1;
-        const int row = chosen_ < 0 ? 0 : std::clamp(chosen_ + step, 0, count() - 1);
-        if (count() > 0) choose(row, true);
-        return;
-    }
-    QComboBox::keyPressEvent(event);
+    return printable && typeCharacter(typed);
 }

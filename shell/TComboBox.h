@@ -26,6 +26,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    bool handleKey(QKeyEvent *key);
     bool typeCharacter(const QString &character);
     void choose(int row, bool setText);
     void forgetChoice();

@@ -148,13 +148,13 @@ private slots:
         QTest::keyClick(Form4->Edit1, Qt::Key_Return);  // Enter computes nothing
         QCOMPARE(Form4->Edit2->text(), QStringLiteral("        -0.000000"));
         Form4->ComboBox1->setFocus();
-        TypeText(Form4->ComboBox1->lineEdit(), "л");
+        TypeText(Form4->ComboBox1, "л");
         QCOMPARE(Form4->selectedHeat, 340);
         QCOMPARE(Form4->Edit3->text(), QStringLiteral("340"));
         ClickOn(Form4->SpeedButton1);
         QCOMPARE(Form4->Edit2->text(), QStringLiteral("       680.000000"));
         // Another substance changes the value but not the old result.
-        QTest::keyClick(Form4->ComboBox1->lineEdit(), Qt::Key_Down);
+        QTest::keyClick(Form4->ComboBox1, Qt::Key_Down);
         QCOMPARE(Form4->Edit3->text(), QStringLiteral("176"));
         QCOMPARE(Form4->Edit2->text(), QStringLiteral("       680.000000"));
         // Hidden and shown again, everything is as it was.
@@ -194,7 +194,7 @@ private slots:
     void massWithSubstance() {
         Show(Form3);
         Form3->ComboBox1->setFocus();
-        TypeText(Form3->ComboBox1->lineEdit(), "з");
+        TypeText(Form3->ComboBox1, "з");
         QCOMPARE(Form3->Edit3->text(), QStringLiteral("270"));
         Retype(Form3->Edit2, "1950");
         ClickOn(Form3->SpeedButton1);
@@ -234,11 +234,12 @@ private slots:
         QCOMPARE(box->chosenRow(), -1);
         int selects = 0;
         auto spy = connect(box, &TComboBox::select, [&] { ++selects; });
+        // Keys go to the box, as they do when it has the focus.
         for (QChar c : keys) {
             if (c == u'\b')
-                QTest::keyClick(box->lineEdit(), Qt::Key_Backspace);
+                QTest::keyClick(box, Qt::Key_Backspace);
             else
-                TypeText(box->lineEdit(), QString(c));
+                TypeText(box, QString(c));
         }
         disconnect(spy);
         QTEST(box->lineEdit()->text(), "text");
