@@ -1,6 +1,7 @@
 #include "windows/Unit21.h"
 
 #include <QFontMetricsF>
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -17,11 +18,16 @@ const auto bold = FontStyle::Bold;
 
 // The explanations: window-text bold, wrapped within the designed width.
 TLabel::Look Explanation() {
-    return {.font = SansFont(16, bold), .color = clWindowText(), .background = clSkyBlue,
+    return {.font = SansFont(16, bold),
+            .color = clWindowText(),
+            .background = clSkyBlue,
             .wordWrap = true};
 }
 TLabel::Look Heading() {
-    return {.font = SansFont(24, bold), .color = clRed, .background = clSkyBlue, .wordWrap = true,
+    return {.font = SansFont(24, bold),
+            .color = clRed,
+            .background = clSkyBlue,
+            .wordWrap = true,
             .centred = true};
 }
 // The red letters that fill the gaps left in the explanations.
@@ -106,20 +112,23 @@ TForm21::TForm21()
 
     Image1 = new TImage(c, "Image1", {8, 48, 265, 161}, RasterPicture(PictureName::TriangleDiagram),
                         TImage::Fit::Proportional);
-    Label10 = label("Label10", {256, 8, 270, 29}, QStringLiteral("\"Магічний трикутник\""), Heading());
+    Label10 =
+        label("Label10", {256, 8, 270, 29}, QStringLiteral("\"Магічний трикутник\""), Heading());
     Label1 = label("Label1", {280, 48, 388, 20},
                    QStringLiteral("Це метод, що допомагає виводити формули."), Explanation());
     Label2 = label("Label2", {280, 72, 475, 60},
                    QStringLiteral("В трикутнику горизонтальна риска вважається рискою дробу, а "
                                   "вертикальна служить для розділення множників. "),
                    Explanation());
-    Label3 = label("Label3", {280, 136, 440, 40},
-                   QStringLiteral("Наприклад з даної формули для      треба вивести формулу для     ."),
-                   Explanation());
-    Label4 = label("Label4", {8, 232, 752, 40},
-                   QStringLiteral("Після знаку \"=\" знаходиться дія множення. Тому в верхній частині "
-                                  "трикутника ставлять величину, що стоїть зліва в формулі (Q)."),
-                   Explanation());
+    Label3 =
+        label("Label3", {280, 136, 440, 40},
+              QStringLiteral("Наприклад з даної формули для      треба вивести формулу для     ."),
+              Explanation());
+    Label4 =
+        label("Label4", {8, 232, 752, 40},
+              QStringLiteral("Після знаку \"=\" знаходиться дія множення. Тому в верхній частині "
+                             "трикутника ставлять величину, що стоїть зліва в формулі (Q)."),
+              Explanation());
     Label5 = label("Label5", {444, 190, 11, 37}, QStringLiteral("t"), formula);
     Label6 = label("Label6", {484, 190, 11, 37}, QStringLiteral("t"), formula);
     Label7 = label("Label7", {408, 189, 18, 37}, es, formula);
@@ -144,13 +153,14 @@ TForm21::TForm21()
                     QStringLiteral("Закриваючи в трикутнику потрібну величину, отримують вираз, "
                                    "якому вона дорівнює в формулі. "),
                     Explanation());
-    Label21 = label("Label21", {8, 376, 285, 20}, QStringLiteral("Отже для      буде така формула:"),
-                    Explanation());
+    Label21 = label("Label21", {8, 376, 285, 20},
+                    QStringLiteral("Отже для      буде така формула:"), Explanation());
     Label22 = label("Label22", {98, 372, 18, 24}, QStringLiteral("m"), GapLetter());
     Label23 = label("Label23", {434, 403, 11, 37}, QStringLiteral("t"), formula);
     Label24 = label("Label24", {474, 402, 11, 37}, QStringLiteral("t"), formula);
     Label25 = label("Label25", {397, 401, 18, 37}, es, formula);
-    Label26 = label("Label26", {393, 366, 117, 37}, QStringLiteral("    Q     "), looks::Formula(true));
+    Label26 =
+        label("Label26", {393, 366, 117, 37}, QStringLiteral("    Q     "), looks::Formula(true));
     Label27 = label("Label27", {486, 415, 10, 24}, QStringLiteral("1"), Subscript());
     Label28 = label("Label28", {326, 378, 29, 37}, QStringLiteral("m"), formula);
     Label29 = label("Label29", {365, 383, 21, 37}, QStringLiteral("="), formula);
@@ -203,7 +213,8 @@ void TForm21::setSecondFormula(const DesignedBoxes &designed) {
 
     const QFontMetricsF numerator(Label26->look().font);
     const qreal barThickness = std::max<qreal>(1, std::round(numerator.lineWidth()));
-    const qreal barMiddle = std::round(Baseline(Label26) + numerator.underlinePos()) + barThickness / 2;
+    const qreal barMiddle =
+        std::round(Baseline(Label26) + numerator.underlinePos()) + barThickness / 2;
     const QRectF equals = QFontMetricsF(Label29->look().font).tightBoundingRect(Label29->text());
     Label29->move(Label29->x(), Round(barMiddle - equals.center().y() - Label29->baselineAt(0)));
     AlignBaselines(Label29, {Label28});

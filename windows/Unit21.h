@@ -23,8 +23,8 @@ public:
     TLabel *Label17, *Label18;
     TLabel *Label19, *Label20, *Label21, *Label22;
     // m = Q / с(t₂ − t₁)
-    TLabel *Label23, *Label24, *Label25, *Label26, *Label27, *Label28, *Label29, *Label30,
-        *Label31, *Label32;
+    TLabel *Label23, *Label24, *Label25, *Label26, *Label27, *Label28, *Label29, *Label30, *Label31,
+        *Label32;
     TLabel *Subscript2;  // the subscript of Label23, a label without a name of its own
 
 private:

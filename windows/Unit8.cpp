@@ -33,8 +33,11 @@ TForm8::TForm8()
     Image1 = new TImage(p, "Image1", {8, 8, 81, 97}, RasterPicture(PictureName::AboutPicture),
                         TImage::Fit::Stretch);
     Label6 = new TLabel(p, "Label6", {96, 5, 189, 32}, QStringLiteral("Зелвара"),
-                        {.font = SansFont(13, bold), .color = clWindowText(),
-                         .background = clHighlightText(), .wordWrap = true, .centred = true});
+                        {.font = SansFont(13, bold),
+                         .color = clWindowText(),
+                         .background = clHighlightText(),
+                         .wordWrap = true,
+                         .centred = true});
     Label7 = new TLabel(p, "Label7", {144, 40, 53, 13}, QStringLiteral("Version 2.0"),
                         OnCard(WindowDefaultFont(), clWindowText()));
     Label8 = new TLabel(p, "Label8", {103, 77, 162, 20}, QStringLiteral("і кристалізація"),
@@ -52,8 +55,8 @@ TForm8::TForm8()
                          OnCard(SansFont(11), clTeal));
     Label12 = new TLabel(p, "Label12", {131, 96, 102, 16}, QStringLiteral("Формула Q = m · L"),
                          OnCard(SansFont(13), clRed));
-    Label13 = new TLabel(p, "Label13", {123, 113, 117, 16},
-                         QStringLiteral("Навчальна програма"), OnCard(SansFont(13), clBlue));
+    Label13 = new TLabel(p, "Label13", {123, 113, 117, 16}, QStringLiteral("Навчальна програма"),
+                         OnCard(SansFont(13), clBlue));
 
     connect(SpeedButton1, &TSpeedButton::clicked, this, Guarded([this] { SpeedButton1Click(); }));
 }
