@@ -49,7 +49,7 @@ inline QColor PixelOf(QWidget *widget, int x, int y) {
 // key events that carry their text, as from a Ukrainian keyboard layout.
 inline void TypeText(QWidget *widget, const QString &text) {
     for (QChar c : text) {
-        if (c.unicode() < 128) {
+        if (c.unicode() >= 32 && c.unicode() < 127) {
             QTest::keyClick(widget, c.toLatin1());
         } else {
             QTest::sendKeyEvent(QTest::Press, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
