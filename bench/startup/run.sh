@@ -1,0 +1,18 @@
+#!/bin/bash
+# Start-up time and peak memory of the program against the floor (a bare Qt window),
+# under Xvfb with openbox. The two are launched interleaved, A B A B ..., after a few
+# warm-ups; prints medians, min-max spread and the ratios program/floor.
+#   usage: bench/startup/run.sh [BUILD_DIR, default build]
+#   env:   PAIRS (default 20), WARMUPS (default 3),
+#          A11Y=1 to run with the accessibility bus switched on (as for a screen reader)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+build=$(realpath -m "${1:-$root/build}")
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" --target plavlennia plavlennia-floor launch-probe -j2 >/dev/null
+
+export PAIRS=${PAIRS:-20} WARMUPS=${WARMUPS:-3}
+# Most desktops run no screen reader: then the accessibility bus says "off".
+[ "${A11Y:-0}" = 1 ] || export HEADLESS_LAUNCHER_ARGS="--launch-immediately --a11y=0"
+exec "$root/tests/e2e/headless-session.sh" "$root/bench/startup/measure.sh" \
+  "$build/bench/startup/launch-probe" "$build/app/plavlennia" "$build/bench/floor/plavlennia-floor"
