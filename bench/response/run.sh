@@ -1,0 +1,11 @@
+#!/bin/bash
+# Click-to-painted response of a calculator window through the real window on a
+# desktop (Xvfb with openbox), and the core's own part, in microseconds.
+#   usage: bench/response/run.sh [BUILD_DIR, default build]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+build=$(realpath -m "${1:-$root/build}")
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" --target response-bench -j2 >/dev/null
+export HEADLESS_LAUNCHER_ARGS="--launch-immediately --a11y=0"  # no screen reader running
+exec "$root/tests/e2e/headless-session.sh" "$build/bench/response/response-bench"
