@@ -39,7 +39,7 @@ for lib in libqt6widgets6 libqt6svg6 libc6 libstdc++6; do
   [[ $DEPENDS == *"$lib "* || $DEPENDS == *"$lib" ]] || fail "Depends lacks $lib"
 done
 dpkg-deb -c "$DEB" | awk '{print $6}' >"$OUT/files"
-for f in ./usr/bin/plavlennia ./usr/share/applications/$APP_ID.desktop \
+for f in ./usr/bin/plavlennia ./usr/share/applications/plavlennia.desktop \
          ./usr/share/metainfo/$APP_ID.metainfo.xml; do
   grep -qx "$f" "$OUT/files" || fail "$f not in the package"
 done
@@ -55,12 +55,12 @@ for size in 32 48 64 128 256; do
 done
 
 HEADLESS_BASE=$OUT "$HERE/headless-session.sh" /usr/bin/python3 "$HERE/installed_program.py" \
-  /usr/bin/plavlennia /usr/share/applications/$APP_ID.desktop "$ARTIFACTS"
+  /usr/bin/plavlennia /usr/share/applications/plavlennia.desktop "$ARTIFACTS"
 
 t0=$(ms)
 $SUDO apt-get remove --purge -y -qq -o DPkg::Lock::Timeout=300 plavlennia >/dev/null
 removed=1
 echo "remove: $(( $(ms) - t0 )) ms"
 [ ! -e /usr/bin/plavlennia ] || fail "/usr/bin/plavlennia left behind"
-[ ! -e /usr/share/applications/$APP_ID.desktop ] || fail "desktop entry left behind"
+[ ! -e /usr/share/applications/plavlennia.desktop ] || fail "desktop entry left behind"
 echo "package test passed"
