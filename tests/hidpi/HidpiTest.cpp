@@ -81,7 +81,7 @@ class HidpiTest : public QObject {
     }
 
     void framesAreTwiceAsThick() {
-        const QImage main = Screenshot(Form1, "main")
+        const QImage main = Screenshot(Form1, "offscreen-main")
                                 .copy(QRect(Form1->client()->mapTo(Form1, QPoint(0, 0)) * 2,
                                             Form1->client()->size() * 2));
         const QSize c = Form1->client()->size();
@@ -120,7 +120,7 @@ class HidpiTest : public QObject {
     void textDrawnAtFullResolution() {
         Form1->N17->trigger();
         QVERIFY(Form9->isVisible());
-        const QImage image = Screenshot(Form9, "definition");
+        const QImage image = Screenshot(Form9, "offscreen-definition");
         const QRect box(Form9->Label10->mapTo(Form9, QPoint(0, 0)), Form9->Label10->size());
         QVERIFY(!BlocksUniform(image, box.adjusted(0, 0, -1, -1)));
         Close(Form9);
