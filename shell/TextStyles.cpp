@@ -1,6 +1,7 @@
 #include "shell/TextStyles.h"
 
 #include <QFontDatabase>
+#include <QResource>
 #include <QString>
 
 namespace {
@@ -17,7 +18,16 @@ void RegisterFonts() {
     for (const char *file : {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf",
                              ":/fonts/LiberationSans-Italic.ttf",
                              ":/fonts/LiberationSans-BoldItalic.ttf"}) {
-        QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+        // Registered from memory, not by name: a face registered by a resource name is
+        // read again, into a second copy, when it is first drawn. The resource lives as
+        // long as the program, so stored uncompressed it is used in place, not copied.
+        const QResource resource(QString::fromLatin1(file));
+        const QByteArray data =
+            resource.compressionAlgorithm() == QResource::NoCompression
+                ? QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()),
+                                          qsizetype(resource.size()))
+                : resource.uncompressedData();
+        QFontDatabase::addApplicationFontFromData(data);
     }
 }
 
