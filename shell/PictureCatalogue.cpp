@@ -1,11 +1,9 @@
 #include "shell/PictureCatalogue.h"
 
-#include <QCoreApplication>
 #include <QSvgRenderer>
 #include <array>
 #include <exception>
 #include <future>
-#include <memory>
 #include <thread>
 #include <vector>
 
@@ -60,32 +58,15 @@ constexpr std::size_t kCount = kStartUpOrder.size();
 static_assert(kCount == std::size_t(PictureName::Icon) + 1, "every picture in the order");
 
 // Every picture is decoded exactly once, either ahead on the decoding thread or, if
-// that was never started or has not claimed it, by the first caller. Waiting on a
-// picture's future is what makes the other thread's work visible to the caller.
+// that was never started or has not claimed it, by the first caller.
 struct Catalogue {
     std::array<std::promise<QImage>, kCount> promises;
     std::array<std::shared_future<QImage>, kCount> pictures;
     std::array<bool, kCount> claimed{};  // touched by the main thread only
-    std::promise<QSvgRenderer *> vectorPromise;
-    std::shared_future<QSvgRenderer *> vector = vectorPromise.get_future().share();
-    bool vectorClaimed = false;
-    std::unique_ptr<QSvgRenderer> vectorOwner;
     std::jthread decoder;                // last: joined before the pictures go
 
     Catalogue() {
         for (std::size_t i = 0; i < kCount; ++i) pictures[i] = promises[i].get_future().share();
-    }
-    // The snowman is read like the raster pictures; made on another thread, the
-    // renderer is handed over to the main thread, which draws with it.
-    void readVector() {
-        try {
-            vectorOwner = std::make_unique<QSvgRenderer>(QStringLiteral(":/pictures/QuestionPicture.svg"));
-            if (QCoreApplication *app = QCoreApplication::instance())
-                vectorOwner->moveToThread(app->thread());
-            vectorPromise.set_value(vectorOwner.get());
-        } catch (...) {
-            vectorPromise.set_exception(std::current_exception());
-        }
     }
     void decodeInto(PictureName name) {
         std::promise<QImage> &promise = promises[std::size_t(name)];
@@ -104,8 +85,6 @@ Catalogue &Pictures() {
 }  // namespace
 
 void StartDecodingPictures() {
-    // Claims are made here, on the calling thread, before the decoder starts, so a
-    // picture is never claimed twice.
     Catalogue &c = Pictures();
     if (c.decoder.joinable()) return;
     std::vector<PictureName> ahead;
@@ -114,19 +93,8 @@ void StartDecodingPictures() {
         c.claimed[std::size_t(name)] = true;
         ahead.push_back(name);
     }
-    const bool vectorAhead = !c.vectorClaimed;
-    c.vectorClaimed = true;
-    c.decoder = std::jthread([&c, ahead, vectorAhead] {
-        bool vectorDone = !vectorAhead;
-        for (PictureName name : ahead) {
-            // The question window, built second, needs the snowman before the big pictures.
-            if (!vectorDone && name == PictureName::AboutPicture) {
-                c.readVector();
-                vectorDone = true;
-            }
-            c.decodeInto(name);
-        }
-        if (!vectorDone) c.readVector();
+    c.decoder = std::jthread([&c, ahead] {
+        for (PictureName name : ahead) c.decodeInto(name);
     });
 }
 
@@ -140,10 +108,6 @@ const QImage &RasterPicture(PictureName name) {
 }
 
 QSvgRenderer &QuestionPicture() {
-    Catalogue &c = Pictures();
-    if (!c.vectorClaimed) {
-        c.vectorClaimed = true;
-        c.readVector();
-    }
-    return *c.vector.get();
+    static QSvgRenderer renderer(QStringLiteral(":/pictures/QuestionPicture.svg"));
+    return renderer;
 }

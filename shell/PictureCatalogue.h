@@ -18,9 +18,9 @@ enum class PictureName {
     Icon,
 };
 
-// Starts decoding every picture on a second thread, so that start-up can go on
-// building windows meanwhile; RasterPicture and QuestionPicture then wait for the one
-// they need. Optional: without it each picture is decoded on its first use.
+// Starts decoding every raster picture on a second thread, so that start-up can go
+// on building windows meanwhile; RasterPicture then waits for the one it needs.
+// Optional: without it each picture is decoded on its first use.
 void StartDecodingPictures();
 
 // A raster picture. Button faces come with their see-through colour (the colour of
