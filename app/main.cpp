@@ -4,7 +4,6 @@
 
 #include "core/arithmetic_mode.h"
 #include "shell/Accessibility.h"
-#include "shell/PictureCatalogue.h"
 #include "shell/TextStyles.h"
 #include "windows/Forms.h"
 #include "windows/Unit1.h"
@@ -14,7 +13,6 @@ int main(int argc, char *argv[]) {
     InstallAccessibility();
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);  // only the main window ends the program
-    StartDecodingPictures();  // on a second core, while the fonts and windows are made
     RegisterFonts();
     CreateForms();
     Show(Form1);

@@ -1,11 +1,7 @@
 #include "shell/PictureCatalogue.h"
 
+#include <QHash>
 #include <QSvgRenderer>
-#include <array>
-#include <exception>
-#include <future>
-#include <thread>
-#include <vector>
 
 namespace {
 const char *ResourcePath(PictureName name) {
@@ -40,71 +36,15 @@ QImage WithSeeThroughCorner(QImage face) {
     }
     return face;
 }
-
-QImage Decode(PictureName name) {
-    QImage image(QString::fromLatin1(ResourcePath(name)));
-    if (IsFace(name) && !image.isNull()) image = WithSeeThroughCorner(image);
-    return image;
-}
-
-// In the order start-up first needs them, so the main thread rarely waits.
-constexpr std::array kStartUpOrder{
-    PictureName::FrameStrip,   PictureName::BackgroundTexture, PictureName::ContinueFace,
-    PictureName::ExitFace,     PictureName::BackFace,          PictureName::ComputeFace,
-    PictureName::OkFace,       PictureName::AboutPicture,      PictureName::Icon,
-    PictureName::TriangleDiagram,
-};
-constexpr std::size_t kCount = kStartUpOrder.size();
-static_assert(kCount == std::size_t(PictureName::Icon) + 1, "every picture in the order");
-
-// Every picture is decoded exactly once, either ahead on the decoding thread or, if
-// that was never started or has not claimed it, by the first caller.
-struct Catalogue {
-    std::array<std::promise<QImage>, kCount> promises;
-    std::array<std::shared_future<QImage>, kCount> pictures;
-    std::array<bool, kCount> claimed{};  // touched by the main thread only
-    std::jthread decoder;                // last: joined before the pictures go
-
-    Catalogue() {
-        for (std::size_t i = 0; i < kCount; ++i) pictures[i] = promises[i].get_future().share();
-    }
-    void decodeInto(PictureName name) {
-        std::promise<QImage> &promise = promises[std::size_t(name)];
-        try {
-            promise.set_value(Decode(name));
-        } catch (...) {
-            promise.set_exception(std::current_exception());
-        }
-    }
-};
-
-Catalogue &Pictures() {
-    static Catalogue catalogue;
-    return catalogue;
-}
 }  // namespace
 
-void StartDecodingPictures() {
-    Catalogue &c = Pictures();
-    if (c.decoder.joinable()) return;
-    std::vector<PictureName> ahead;
-    for (PictureName name : kStartUpOrder) {
-        if (c.claimed[std::size_t(name)]) continue;
-        c.claimed[std::size_t(name)] = true;
-        ahead.push_back(name);
-    }
-    c.decoder = std::jthread([&c, ahead] {
-        for (PictureName name : ahead) c.decodeInto(name);
-    });
-}
-
 const QImage &RasterPicture(PictureName name) {
-    Catalogue &c = Pictures();
-    if (!c.claimed[std::size_t(name)]) {
-        c.claimed[std::size_t(name)] = true;
-        c.decodeInto(name);
-    }
-    return c.pictures[std::size_t(name)].get();
+    static QHash<int, QImage> decoded;
+    auto found = decoded.find(int(name));
+    if (found != decoded.end()) return *found;
+    QImage image(QString::fromLatin1(ResourcePath(name)));
+    if (IsFace(name) && !image.isNull()) image = WithSeeThroughCorner(image);
+    return *decoded.insert(int(name), image);
 }
 
 QSvgRenderer &QuestionPicture() {

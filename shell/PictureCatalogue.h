@@ -18,11 +18,6 @@ enum class PictureName {
     Icon,
 };
 
-// Starts decoding every raster picture on a second thread, so that start-up can go
-// on building windows meanwhile; RasterPicture then waits for the one it needs.
-// Optional: without it each picture is decoded on its first use.
-void StartDecodingPictures();
-
 // A raster picture. Button faces come with their see-through colour (the colour of
 // the bottom-left corner pixel) already turned into transparency.
 const QImage &RasterPicture(PictureName name);
