@@ -1,14 +1,13 @@
 #include "windows/Unit3.h"
 
 #include "core/calculations.h"
-#include "core/number_text.h"
-#include "core/substances.h"
 #include "shell/FrameStrip.h"
 #include "shell/Guard.h"
 #include "shell/TComboBox.h"
 #include "shell/TEdit.h"
 #include "shell/TSpeedButton.h"
 #include "windows/Looks.h"
+#include "windows/SubstanceList.h"
 
 using namespace looks;
 
@@ -57,16 +56,9 @@ TForm3::TForm3()
     connect(SpeedButton2, &TSpeedButton::clicked, this, Guarded([this] { SpeedButton2Click(); }));
 }
 
-void TForm3::FormCreate() {
-    for (const tdani &substance : substances)
-        ComboBox1->addItem(QString::fromUtf8(substance.name.data(), qsizetype(substance.name.size())));
-    ComboBox1->setCurrentIndex(-1);
-}
+void TForm3::FormCreate() { FillWithSubstances(ComboBox1); }
 
-void TForm3::ComboBox1Select(int row) {
-    selectedHeat = substances[std::size_t(row)].fusionHeat;
-    Edit3->setText(QString::fromStdString(WriteWhole(selectedHeat)));
-}
+void TForm3::ComboBox1Select(int row) { Edit3->setText(TakeSubstance(row, selectedHeat)); }
 
 void TForm3::SpeedButton1Click() {
     Edit1->setText(QString::fromStdString(ComputeMass(Edit2->bytes().toStdString(), selectedHeat)));

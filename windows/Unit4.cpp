@@ -1,8 +1,6 @@
 #include "windows/Unit4.h"
 
 #include "core/calculations.h"
-#include "core/number_text.h"
-#include "core/substances.h"
 #include "shell/FrameStrip.h"
 #include "shell/Guard.h"
 #include "shell/TComboBox.h"
@@ -10,6 +8,7 @@
 #include "shell/TSpeedButton.h"
 #include "windows/FormulaLayout.h"
 #include "windows/Looks.h"
+#include "windows/SubstanceList.h"
 
 using namespace looks;
 
@@ -62,16 +61,9 @@ TForm4::TForm4()
     connect(SpeedButton2, &TSpeedButton::clicked, this, Guarded([this] { SpeedButton2Click(); }));
 }
 
-void TForm4::FormCreate() {
-    for (const tdani &substance : substances)
-        ComboBox1->addItem(QString::fromUtf8(substance.name.data(), qsizetype(substance.name.size())));
-    ComboBox1->setCurrentIndex(-1);
-}
+void TForm4::FormCreate() { FillWithSubstances(ComboBox1); }
 
-void TForm4::ComboBox1Select(int row) {
-    selectedHeat = substances[std::size_t(row)].fusionHeat;
-    Edit3->setText(QString::fromStdString(WriteWhole(selectedHeat)));
-}
+void TForm4::ComboBox1Select(int row) { Edit3->setText(TakeSubstance(row, selectedHeat)); }
 
 void TForm4::SpeedButton1Click() {
     Edit2->setText(QString::fromStdString(ComputeHeatQuantity(Edit1->bytes().toStdString(), selectedHeat)));
