@@ -16,8 +16,9 @@ TComboBox::TComboBox(QWidget *parent, const char *name, QRect box, const QString
     lineEdit()->installEventFilter(this);
     connect(this, qOverload<int>(&QComboBox::activated), this, [this](int row) { choose(row, true); });
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
-        // Any other change of the text by the user leaves no row chosen.
-        if (!settingText_) forgetChoice();
+        // Any change of the text by the user other than the typing rule leaves no row
+        // chosen (textEdited is not emitted for the texts set here).
+        forgetChoice();
     });
 }
 
@@ -58,12 +59,10 @@ bool TComboBox::typeCharacter(const QString &character) {
     if (row < 0) return false;
     {
         const QSignalBlocker quiet(this);
-        settingText_ = true;
         setCurrentIndex(row);
         const QString entry = itemText(row);
         edit->setText(candidate + entry.mid(candidate.size()));
         edit->setSelection(int(edit->text().size()), -int(entry.size() - candidate.size()));
-        settingText_ = false;
     }
     choose(row, false);
     return true;

@@ -33,5 +33,4 @@ private:
     int firstEntryBeginningWith(const QString &prefix) const;
 
     int chosen_ = -1;
-    bool settingText_ = false;
 };

@@ -6,7 +6,7 @@
 #include <cmath>
 
 TLabel::TLabel(QWidget *parent, const char *name, QRect box, const QString &text, const Look &look)
-    : QWidget(parent), text_(text), look_(look), wrapWidth_(box.width()), fixedBox_(box) {
+    : QWidget(parent), text_(text), look_(look), wrapWidth_(box.width()) {
     setObjectName(QLatin1String(name));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     if (look_.opaque) setAttribute(Qt::WA_OpaquePaintEvent);

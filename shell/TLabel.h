@@ -52,7 +52,6 @@ private:
     QString text_;
     Look look_;
     int wrapWidth_;  // the stored width, the limit for word wrapping
-    QRect fixedBox_;
     QVector<Line> lines_;
     qreal ascent_ = 0, lineHeight_ = 0;
 };

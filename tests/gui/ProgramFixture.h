@@ -40,11 +40,6 @@ inline void ClickOn(QWidget *widget, QPoint at = {}) {
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, point);
 }
 
-// The colour of one pixel of a widget as drawn.
-inline QColor PixelOf(QWidget *widget, int x, int y) {
-    return widget->grab(QRect(x, y, 1, 1)).toImage().pixelColor(0, 0);
-}
-
 // Types text key by key, as a person does; letters beyond ASCII (Cyrillic) arrive as
 // key events that carry their text, as from a Ukrainian keyboard layout.
 inline void TypeText(QWidget *widget, const QString &text) {
