@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "shell/PictureCatalogue.h"
+#include "shell/TLabel.h"
 #include "shell/TextStyles.h"
 
 namespace {
@@ -62,6 +63,14 @@ QMenuBar *TForm::addMenuBar() {
     return menuBar_;
 }
 
+void TForm::ensureArranged() {
+    if (arranged_) return;
+    arranged_ = true;
+    if (menuBar_) fitMenuBar();
+    for (TLabel *label : findChildren<TLabel *>()) label->layOut();
+    arrange();
+}
+
 void TForm::fitMenuBar() {
     const int barHeight = menuBar_->sizeHint().height();
     menuBar_->setGeometry(0, 0, design_.size.width(), barHeight);
@@ -112,6 +121,7 @@ void TForm::placeAtFirstShowing() {
 
 bool TForm::event(QEvent *event) {
     const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::Show) ensureArranged();  // shown some other way than by Show
     if (placementPending_ && isVisible() &&
         (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
          event->type() == QEvent::Show || event->type() == QEvent::WindowActivate)) {
@@ -144,6 +154,7 @@ void TForm::closeEvent(QCloseEvent *event) {
 
 void Show(TForm *form) {
     if (!form->isVisible()) {
+        form->ensureArranged();  // placing needs the window's final size
         if (!form->shownBefore_) form->placeAtFirstShowing();
         form->shownBefore_ = true;
         form->show();

@@ -39,14 +39,21 @@ public:
     const Design &design() const { return design_; }
     bool shownBefore() const { return shownBefore_; }
 
+    // Measures what the window shows and sets what depends on it (the menu bar's
+    // height, the sizes of labels, the places of controls set by measuring), once:
+    // a window that has never been shown has measured nothing.
+    void ensureArranged();
+
     // Where a window of `outer` size is centred on a desktop of `desktop` size.
     static QPoint CentredPosition(QSize desktop, QSize outer);
 
 protected:
-    // Puts a menu bar above the client area; the client keeps its size. Call
-    // fitMenuBar once its menus are in place.
+    // Puts a menu bar above the client area; the client keeps its size. The window
+    // grows by the bar's height when it is arranged.
     QMenuBar *addMenuBar();
-    void fitMenuBar();
+    // Sets the controls whose places follow from measured text; called once, by
+    // ensureArranged, after the menu bar is fitted and every label is laid out.
+    virtual void arrange() {}
     // Puts the client area into a scroll area: scroll bars appear while the window is
     // smaller than `extent`, and no control ever moves when the window is resized.
     void makeScrollable(QSize extent);
@@ -57,6 +64,7 @@ private:
     friend void Show(TForm *form);
     void placeAtFirstShowing();
     void applyPlacement();
+    void fitMenuBar();
 
     Design design_;
     QWidget *client_;
@@ -64,6 +72,7 @@ private:
     QMenuBar *menuBar_ = nullptr;
     bool shownBefore_ = false;
     bool placementPending_ = false;
+    bool arranged_ = false;
     QMargins assumedFrame_;
 };
 

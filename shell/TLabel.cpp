@@ -11,19 +11,23 @@ TLabel::TLabel(QWidget *parent, const char *name, QRect box, const QString &text
     setAttribute(Qt::WA_TransparentForMouseEvents);
     if (look_.opaque) setAttribute(Qt::WA_OpaquePaintEvent);
     setGeometry(box);
-    layOut();
 }
 
 void TLabel::setText(const QString &text) {
     if (text == text_) return;
     text_ = text;
-    layOut();
+    if (measured_) measure();
     update();
     QAccessibleEvent event(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
 }
 
-void TLabel::layOut() {
+void TLabel::layOut() const {
+    if (!measured_) const_cast<TLabel *>(this)->measure();
+}
+
+void TLabel::measure() {
+    measured_ = true;
     const QFontMetricsF metrics(look_.font);
     ascent_ = metrics.ascent();
     lineHeight_ = std::ceil(metrics.height());
@@ -37,17 +41,28 @@ void TLabel::layOut() {
         // Greedy breaking at blanks: a line takes whole words while its text, without
         // the blanks at its end, fits the stored width; runs of blanks inside a line
         // are kept, the blanks at a break are dropped.
+        // Each word is measured once, with the blanks before it, and added to the width
+        // of the line so far; only a sum close to the limit is checked by measuring the
+        // whole line, since kerning across a join can move it by a fraction of a pixel.
+        const qreal slack = std::max(4.0, look_.font.pixelSize() * 0.5);
         const int n = int(text_.size());
         int lineStart = 0;
         while (lineStart < n || lines_.isEmpty()) {
-            int lastFit = -1;  // end of the last word that fits on this line
+            int lastFit = -1;   // end of the last word that fits on this line
+            qreal fitWidth = 0;  // the width of the line up to lastFit
             int pos = lineStart;
             while (pos < n) {
                 int wordEnd = pos;
                 while (wordEnd < n && text_[wordEnd] != u' ') ++wordEnd;
-                if (wordEnd > lineStart && measure(lineStart, wordEnd - lineStart) > wrapWidth_ &&
-                    lastFit >= 0)
-                    break;
+                if (lastFit < 0) {
+                    fitWidth = measure(lineStart, wordEnd - lineStart);  // always taken
+                } else {
+                    qreal candidate = fitWidth + measure(lastFit, wordEnd - lastFit);
+                    if (std::abs(candidate - wrapWidth_) <= slack)
+                        candidate = measure(lineStart, wordEnd - lineStart);
+                    if (candidate > wrapWidth_) break;
+                    fitWidth = candidate;
+                }
                 lastFit = wordEnd;
                 pos = wordEnd;
                 while (pos < n && text_[pos] == u' ') ++pos;
@@ -71,6 +86,7 @@ qreal TLabel::lineLeft(const Line &line) const {
 }
 
 int TLabel::lineOf(int index) const {
+    layOut();
     int found = 0;
     for (int i = 0; i < lines_.size(); ++i)
         if (lines_[i].start <= index) found = i;
@@ -78,6 +94,7 @@ int TLabel::lineOf(int index) const {
 }
 
 QRectF TLabel::textRect(int from, int count) const {
+    layOut();
     const int li = lineOf(from);
     const Line &line = lines_[li];
     const QFontMetricsF metrics(look_.font);
@@ -86,11 +103,23 @@ QRectF TLabel::textRect(int from, int count) const {
     return QRectF(left, li * lineHeight_, width, lineHeight_);
 }
 
-qreal TLabel::baselineAt(int index) const { return lineOf(index) * lineHeight_ + ascent_; }
+qreal TLabel::baselineAt(int index) const {
+    const int line = lineOf(index);  // lays out first: the line height comes with it
+    return line * lineHeight_ + ascent_;
+}
 
-QString TLabel::lineText(int line) const { return text_.mid(lines_[line].start, lines_[line].length); }
+int TLabel::lineCount() const {
+    layOut();
+    return int(lines_.size());
+}
+
+QString TLabel::lineText(int line) const {
+    layOut();
+    return text_.mid(lines_[line].start, lines_[line].length);
+}
 
 void TLabel::paintEvent(QPaintEvent *) {
+    layOut();
     QPainter painter(this);
     if (look_.opaque) painter.fillRect(rect(), look_.background);
     QFont font = look_.font;

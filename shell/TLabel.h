@@ -1,7 +1,9 @@
 #pragma once
 // A label without a window of its own: one text in one style, drawn by its window in
-// creation order. It lays its text out once (and again only when the text changes):
-// single-line, or broken at blanks into lines no wider than its stored width.
+// creation order. Building one measures nothing: it lays its text out when it is first
+// needed (its window is about to be shown, or its text is asked where it stands), and
+// again only when the text changes: single-line, or broken at blanks into lines no
+// wider than its stored width.
 #include <QColor>
 #include <QFont>
 #include <QRect>
@@ -33,8 +35,11 @@ public:
     QRectF textRect(int from, int count) const;
     // The baseline of the line that holds character `index`, in label coordinates.
     qreal baselineAt(int index) const;
-    int lineCount() const { return int(lines_.size()); }
+    int lineCount() const;
     QString lineText(int line) const;
+
+    // Measures the text and takes the resulting size, if that has not been done yet.
+    void layOut() const;
 
 protected:
     void paintEvent(QPaintEvent *) override;
@@ -45,7 +50,7 @@ private:
         int length = 0;  // characters drawn on this line (trailing blanks dropped)
         qreal width = 0;
     };
-    void layOut();
+    void measure();
     int lineOf(int index) const;
     qreal lineLeft(const Line &line) const;
 
@@ -54,4 +59,5 @@ private:
     int wrapWidth_;  // the stored width, the limit for word wrapping
     QVector<Line> lines_;
     qreal ascent_ = 0, lineHeight_ = 0;
+    bool measured_ = false;
 };

@@ -71,7 +71,6 @@ TForm1::TForm1()
                                     QStringLiteral("Продовжити"));
     SpeedButton1 = new TSpeedButton(c, "SpeedButton1", {419, 341, 81, 33},
                                     RasterPicture(PictureName::ExitFace), QStringLiteral("Вихід"));
-    setLettersIntoGaps();
 
     connect(SpeedButton2, &TSpeedButton::clicked, this, Guarded([this] { SpeedButton2Click(); }));
     connect(SpeedButton1, &TSpeedButton::clicked, this, Guarded([this] { SpeedButton1Click(); }));
@@ -111,13 +110,12 @@ void TForm1::buildMenu() {
     N3 = menu("N3", QStringLiteral("Довідка"));
     N18 = item(N3, "N18", QStringLiteral("\"Магічний трикутник\""), [] { Show(Form21); });
     N20 = item(N3, "N20", QStringLiteral("Про програму"), [] { Show(Form8); });
-    fitMenuBar();
 }
 
 // The big letters m, L and Q stand in the three runs of blanks of the statement, in
 // that order. Where the runs fall depends on how the statement wraps with the font in
 // use, so each letter is centred on its run and set on the run's baseline.
-void TForm1::setLettersIntoGaps() {
+void TForm1::arrange() {
     const QString gap(6, u' ');
     int from = 0;
     for (TLabel *letter : {Label1, Label7, Label6}) {

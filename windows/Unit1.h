@@ -24,7 +24,7 @@ public:
 
 private:
     void buildMenu();
-    void setLettersIntoGaps();
+    void arrange() override;
 
     void SpeedButton2Click();
     void SpeedButton1Click();

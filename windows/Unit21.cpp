@@ -101,10 +101,9 @@ TForm21::TForm21()
     setObjectName(QStringLiteral("Form21"));
     makeScrollable({760, 440});  // refitted to the controls once they are in place
     QWidget *c = client();
-    DesignedBoxes designed;
     auto label = [&](const char *name, QRect box, const QString &text, const TLabel::Look &look) {
         auto *made = new TLabel(c, name, box, text, look);
-        designed.insert(made, box);
+        designed_.insert(made, box);
         return made;
     };
     const auto formula = looks::Formula();
@@ -169,10 +168,12 @@ TForm21::TForm21()
     Label32 = label("Label32", {501, 401, 13, 37}, QStringLiteral(")"), formula);
     // Against Label23 as Label11 stands against Label5.
     Subscript2 = label("", {434 + 14, 403 + 15, 10, 24}, QStringLiteral("2"), Subscript());
+}
 
+void TForm21::arrange() {
     setLettersIntoGaps();
-    setFirstFormula(designed);
-    setSecondFormula(designed);
+    setFirstFormula();
+    setSecondFormula();
     fitScrolledArea();
 }
 
@@ -185,10 +186,10 @@ void TForm21::setLettersIntoGaps() {
 }
 
 // Q = m·с(t₂ − t₁) on the baseline of its Q, which keeps its designed place.
-void TForm21::setFirstFormula(const DesignedBoxes &designed) {
+void TForm21::setFirstFormula() {
     SetLeftToRight({Label9, Label13, Label12, Label33, Label7, Label14, Label5, Label11, Label15,
                     Label6, Label8, Label16},
-                   designed);
+                   designed_);
     AlignBaselines(Label9, {Label13, Label12, Label7, Label14, Label5, Label15, Label6, Label16});
     SetAsSubscript(Label11, Label5);
     SetAsSubscript(Label8, Label6);
@@ -199,10 +200,10 @@ void TForm21::setFirstFormula(const DesignedBoxes &designed) {
 // fraction bar. The denominator is centred under the bar, its box just below the
 // numerator's so that it does not cover the bar; m and = stand with the middle of the
 // equals sign on the bar.
-void TForm21::setSecondFormula(const DesignedBoxes &designed) {
-    SetLeftToRight({Label28, Label29, Label26}, designed);
+void TForm21::setSecondFormula() {
+    SetLeftToRight({Label28, Label29, Label26}, designed_);
     SetLeftToRight({Label25, Label30, Label23, Subscript2, Label31, Label24, Label27, Label32},
-                   designed);
+                   designed_);
     const int denominatorWidth = Label32->geometry().right() + 1 - Label25->x();
     const int dx = Label26->x() + (Label26->width() - denominatorWidth) / 2 - Label25->x();
     const int dy = Label26->geometry().bottom() + 1 - Label25->y();

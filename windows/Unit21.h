@@ -30,8 +30,11 @@ public:
 private:
     // The boxes of the formula characters as designed, before they sized themselves.
     using DesignedBoxes = QHash<const TLabel *, QRect>;
+    void arrange() override;
     void setLettersIntoGaps();
-    void setFirstFormula(const DesignedBoxes &designed);
-    void setSecondFormula(const DesignedBoxes &designed);
+    void setFirstFormula();
+    void setSecondFormula();
     void fitScrolledArea();
+
+    DesignedBoxes designed_;
 };

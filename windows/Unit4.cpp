@@ -51,14 +51,17 @@ TForm4::TForm4()
                       true);
     ComboBox1 = new TComboBox(c, "ComboBox1", {328, 224, 145, 21}, QStringLiteral("Назва речовини"));
 
-    AlignBaselines(Label9, {Label1, Label3, Label4});
-    PlaceMultiplicationDot(Label33, Label3, Label4);
-
     RunGuarded([this] { FormCreate(); });
     connect(ComboBox1, &TComboBox::select, this,
             [this](int row) { RunGuarded([this, row] { ComboBox1Select(row); }); });
     connect(SpeedButton1, &TSpeedButton::clicked, this, Guarded([this] { SpeedButton1Click(); }));
     connect(SpeedButton2, &TSpeedButton::clicked, this, Guarded([this] { SpeedButton2Click(); }));
+}
+
+// Q = m · L on one baseline, the dot raised between m and L.
+void TForm4::arrange() {
+    AlignBaselines(Label9, {Label1, Label3, Label4});
+    PlaceMultiplicationDot(Label33, Label3, Label4);
 }
 
 void TForm4::FormCreate() { FillWithSubstances(ComboBox1); }

@@ -29,6 +29,7 @@ public:
     std::int32_t selectedHeat = 0;
 
 private:
+    void arrange() override;
     void FormCreate();
     void ComboBox1Select(int row);
     void SpeedButton1Click();

@@ -36,7 +36,10 @@ QList<int> FrameThickness(TForm *form) {
 class LookTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { StartProgram(); }
+    void initTestCase() {
+        StartProgram();
+        Show(Form1);  // as at start-up: the main window is arranged when it is shown
+    }
 
     void frameThicknesses_data() {
         QTest::addColumn<QString>("window");

@@ -9,6 +9,37 @@
 #include "shell/ProgramTitle.h"
 #include "shell/TForm.h"
 #include "shell/TImage.h"
+#include "shell/TLabel.h"
+#include "shell/TextStyles.h"
+
+namespace {
+// Greedy breaking measured the plain way, the whole candidate line each time: the
+// rule a wrapped label must follow, whatever shortcuts it takes.
+QStringList ReferenceLines(const QString &text, const QFont &font, qreal limit) {
+    const QFontMetricsF metrics(font);
+    QStringList lines;
+    const int n = int(text.size());
+    int lineStart = 0;
+    while (lineStart < n || lines.isEmpty()) {
+        int lastFit = -1, pos = lineStart;
+        while (pos < n) {
+            int wordEnd = pos;
+            while (wordEnd < n && text[wordEnd] != u' ') ++wordEnd;
+            if (lastFit >= 0 && metrics.horizontalAdvance(text.mid(lineStart, wordEnd - lineStart)) > limit)
+                break;
+            lastFit = wordEnd;
+            pos = wordEnd;
+            while (pos < n && text[pos] == u' ') ++pos;
+        }
+        if (lastFit < 0) lastFit = pos;
+        lines << text.mid(lineStart, lastFit - lineStart);
+        lineStart = lastFit;
+        while (lineStart < n && text[lineStart] == u' ') ++lineStart;
+        if (lastFit >= n) break;
+    }
+    return lines;
+}
+}  // namespace
 
 class ShellRulesTest : public QObject {
     Q_OBJECT
@@ -58,6 +89,29 @@ private slots:
         QCOMPARE(TImage::FittedSize({300, 600}, {200, 100}, Fit::Proportional), QSize(50, 100));
         QCOMPARE(TImage::FittedSize({300, 600}, {40, 400}, Fit::Proportional), QSize(40, 80));
         QCOMPARE(TImage::FittedSize({94, 94}, {609, 417}, Fit::OwnSize), QSize(94, 94));
+    }
+
+    // Wrapped labels break exactly where measuring every candidate line would, over
+    // widths in steps of a few pixels, for texts with kerning pairs across blanks
+    // ("AV", "Ta", "Yo"), runs of blanks, leading blanks and a word wider than the box.
+    void wrapping() {
+        RegisterFonts();
+        const QStringList texts = {
+            QStringLiteral("Тіло (або рідина) масою      ,  що має питому теплоту плавлення      , "
+                           "плавиться (або кристалізується). Кількість теплоти дорівнює      ."),
+            QStringLiteral("AV AVA To Ta Yo LT AV WA  Ty  P. Fy AV AW V, Y. T: L' AV"),
+            QStringLiteral("   Пароутворення — це перехід речовини з рідкого стану в газоподібний."),
+            QStringLiteral("Надзвичайнодовгеслово, якого не вміщує жоден рядок"),
+        };
+        for (const QFont &font : {SansFont(24, FontStyle::Bold), SansFont(13), SansFont(20, FontStyle::BoldItalic)})
+            for (const QString &text : texts)
+                for (int width = 30; width <= 620; width += 3) {
+                    TLabel label(nullptr, "wrapped", {0, 0, width, 40}, text,
+                                 {.font = font, .wordWrap = true, .autoSize = false});
+                    QStringList lines;
+                    for (int i = 0; i < label.lineCount(); ++i) lines << label.lineText(i);
+                    QCOMPARE(lines, ReferenceLines(text, font, width));
+                }
     }
 
     // A fault ends the handler at the failing step: what it did before stays done,
