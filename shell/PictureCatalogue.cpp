@@ -1,53 +1,69 @@
 #include "shell/PictureCatalogue.h"
 
-#include <QHash>
-#include <QSvgRenderer>
+#include <QResource>
+#include <cstring>
+
+#include "assets/PixelsFile.h"
 
 namespace {
 const char *ResourcePath(PictureName name) {
     switch (name) {
-        case PictureName::FrameStrip: return ":/pictures/FrameStrip.png";
-        case PictureName::BackgroundTexture: return ":/pictures/BackgroundTexture.png";
-        case PictureName::TriangleDiagram: return ":/pictures/TriangleDiagram.png";
-        case PictureName::AboutPicture: return ":/pictures/AboutPicture.png";
-        case PictureName::ContinueFace: return ":/pictures/ContinueFace.png";
-        case PictureName::ExitFace: return ":/pictures/ExitFace.png";
-        case PictureName::ComputeFace: return ":/pictures/ComputeFace.png";
-        case PictureName::BackFace: return ":/pictures/BackFace.png";
-        case PictureName::OkFace: return ":/pictures/OkFace.png";
-        case PictureName::Icon: return ":/pictures/icon-32.png";
+        case PictureName::FrameStrip: return ":/pictures/FrameStrip.pixels";
+        case PictureName::BackgroundTexture: return ":/pictures/BackgroundTexture.pixels";
+        case PictureName::TriangleDiagram: return ":/pictures/TriangleDiagram.pixels";
+        case PictureName::AboutPicture: return ":/pictures/AboutPicture.pixels";
+        case PictureName::ContinueFace: return ":/pictures/ContinueFace.pixels";
+        case PictureName::ExitFace: return ":/pictures/ExitFace.pixels";
+        case PictureName::ComputeFace: return ":/pictures/ComputeFace.pixels";
+        case PictureName::BackFace: return ":/pictures/BackFace.pixels";
+        case PictureName::OkFace: return ":/pictures/OkFace.pixels";
+        case PictureName::Icon: return ":/pictures/icon-32.pixels";
     }
     return "";
 }
 
-bool IsFace(PictureName name) {
-    return name == PictureName::ContinueFace || name == PictureName::ExitFace ||
-           name == PictureName::ComputeFace || name == PictureName::BackFace ||
-           name == PictureName::OkFace;
-}
+constexpr int kPictureCount = int(PictureName::Icon) + 1;
 
-QImage WithSeeThroughCorner(QImage face) {
-    face = face.convertToFormat(QImage::Format_ARGB32);
-    const QRgb seeThrough = face.pixel(0, face.height() - 1);
-    for (int y = 0; y < face.height(); ++y) {
-        auto *row = reinterpret_cast<QRgb *>(face.scanLine(y));
-        for (int x = 0; x < face.width(); ++x)
-            if (row[x] == seeThrough) row[x] = qRgba(0, 0, 0, 0);
-    }
-    return face;
+// The embedded `.pixels` file as an image over the resource's own bytes. QImage needs
+// its rows 32-bit aligned; the resource set is laid out so that they are, and should
+// they ever not be, the image gets its own aligned copy. A missing or malformed file
+// gives a null image.
+QImage ReadyToDraw(const char *path) {
+    const QResource resource(QString::fromLatin1(path));
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
+        return {};
+    const qint64 size = resource.size();
+    if (size < qint64(sizeof(PixelsHeader))) return {};
+    PixelsHeader header;
+    std::memcpy(&header, resource.data(), sizeof header);
+    const auto format = QImage::Format(header.format);
+    if (header.magic != kPixelsMagic ||
+        (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied) ||
+        header.width == 0 || header.width > 0x4000 || header.height > 0x4000 ||
+        header.bytesPerLine < header.width * 4 || header.bytesPerLine % 4 != 0 ||
+        size != qint64(sizeof header) + qint64(header.bytesPerLine) * header.height)
+        return {};
+    const uchar *pixels = resource.data() + sizeof header;
+    const int width = int(header.width), height = int(header.height);
+    const qsizetype bytesPerLine = header.bytesPerLine;
+    if (reinterpret_cast<quintptr>(pixels) % 4 == 0)
+        return QImage(pixels, width, height, bytesPerLine, format);
+    QImage copy(width, height, format);
+    for (int y = 0; y < height; ++y)
+        std::memcpy(copy.scanLine(y), pixels + y * bytesPerLine, size_t(width) * 4);
+    return copy;
 }
 }  // namespace
 
 const QImage &RasterPicture(PictureName name) {
-    static QHash<int, QImage> decoded;
-    auto found = decoded.find(int(name));
-    if (found != decoded.end()) return *found;
-    QImage image(QString::fromLatin1(ResourcePath(name)));
-    if (IsFace(name) && !image.isNull()) image = WithSeeThroughCorner(image);
-    return *decoded.insert(int(name), image);
+    static QImage pictures[kPictureCount];
+    QImage &picture = pictures[int(name)];
+    if (picture.isNull()) picture = ReadyToDraw(ResourcePath(name));
+    return picture;
 }
 
-QSvgRenderer &QuestionPicture() {
-    static QSvgRenderer renderer(QStringLiteral(":/pictures/QuestionPicture.svg"));
-    return renderer;
+const Drawing &QuestionPicture() {
+    static const Drawing snowman{ReadyToDraw(":/pictures/QuestionPicture-1x.pixels"),
+                                 ReadyToDraw(":/pictures/QuestionPicture-2x.pixels")};
+    return snowman;
 }

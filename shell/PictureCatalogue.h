@@ -1,9 +1,9 @@
 #pragma once
-// The pictures of the program, each decoded once and shared by every place that
-// shows it (a picture box keeps an implicitly shared copy).
+// The pictures of the program. They are embedded ready to draw, in the pixel format the
+// program draws them in: each QImage reads its pixels straight from the program's
+// resources, with nothing decoded or copied, and every place that shows a picture
+// keeps an implicitly shared copy of it.
 #include <QImage>
-
-class QSvgRenderer;
 
 enum class PictureName {
     FrameStrip,
@@ -18,9 +18,17 @@ enum class PictureName {
     Icon,
 };
 
-// A raster picture. Button faces come with their see-through colour (the colour of
-// the bottom-left corner pixel) already turned into transparency.
+// A raster picture. Opaque pictures are Format_RGB32; button faces are
+// Format_ARGB32_Premultiplied, their see-through colour (the colour of the bottom-left
+// corner pixel) already turned into full transparency.
 const QImage &RasterPicture(PictureName name);
 
-// The snowman of the question window, a vector picture.
-QSvgRenderer &QuestionPicture();
+// A drawing rendered at build time for the one box it is shown in, once for screens of
+// device pixel ratio 1 and once for ratio 2, premultiplied, transparent around the figure.
+struct Drawing {
+    QImage at1x;  // the box's size in pixels
+    QImage at2x;  // twice that
+};
+
+// The snowman of the question window, for its 177 × 225 box.
+const Drawing &QuestionPicture();

@@ -1,7 +1,8 @@
 #include "shell/TImage.h"
 
 #include <QPainter>
-#include <QSvgRenderer>
+
+#include "shell/PictureCatalogue.h"
 
 TImage::TImage(QWidget *parent, const char *name, QRect box, const QImage &picture, Fit fit)
     : QWidget(parent), raster_(picture), fit_(fit) {
@@ -10,8 +11,8 @@ TImage::TImage(QWidget *parent, const char *name, QRect box, const QImage &pictu
     setGeometry(box);
 }
 
-TImage::TImage(QWidget *parent, const char *name, QRect box, QSvgRenderer &picture, Fit fit)
-    : QWidget(parent), vector_(&picture), fit_(fit) {
+TImage::TImage(QWidget *parent, const char *name, QRect box, const Drawing &picture, Fit fit)
+    : QWidget(parent), raster_(picture.at1x), at2x_(picture.at2x), fit_(fit) {
     setObjectName(QLatin1String(name));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(box);
@@ -43,19 +44,23 @@ QSize TImage::FittedSize(QSize own, QSize box, Fit fit) {
 }
 
 QRect TImage::targetRect() const {
-    const QSize own = vector_ ? vector_->defaultSize() : raster_.size();
-    return QRect(QPoint(0, 0), FittedSize(own, size(), fit_));
+    return QRect(QPoint(0, 0), FittedSize(raster_.size(), size(), fit_));
 }
 
 void TImage::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     painter.setClipRect(rect());
     const QRect target = targetRect();
-    if (vector_) {
-        painter.setRenderHint(QPainter::Antialiasing);
-        vector_->render(&painter, target);
-    } else if (!raster_.isNull()) {
+    if (at2x_.isNull()) {
         // Unsmoothed: every target pixel takes the colour of the source pixel it falls on.
-        painter.drawImage(target, raster_);
+        if (!raster_.isNull()) painter.drawImage(target, raster_);
+        return;
     }
+    // A drawing: how many device pixels the target spans tells the screen's ratio (and
+    // any scaling of the painter). Up to one device pixel per unit the 1x rendering,
+    // beyond that the 2x one; smoothed unless its pixels meet the device's one to one.
+    const QSizeF onDevice = painter.deviceTransform().mapRect(QRectF(target)).size();
+    const QImage &rendering = onDevice.width() <= target.width() ? raster_ : at2x_;
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, onDevice != QSizeF(rendering.size()));
+    painter.drawImage(target, rendering);
 }

@@ -1,12 +1,14 @@
 #pragma once
 // A picture box without a window of its own: shows one picture at the top-left of its
 // box, stretched, scaled down with its aspect kept, or at its own size. Raster
-// pictures are scaled pixel by pixel, without smoothing, and drawn opaque.
+// pictures are scaled pixel by pixel, without smoothing, and drawn opaque. A drawing
+// (rendered at build time for screens of ratio 1 and 2) is drawn from the rendering
+// that fits the device pixels it lands on, smoothed where it is scaled.
 #include <QImage>
 #include <QRect>
 #include <QWidget>
 
-class QSvgRenderer;
+struct Drawing;
 
 class TImage : public QWidget {
     Q_OBJECT
@@ -14,7 +16,7 @@ public:
     enum class Fit { Stretch, Proportional, OwnSize };
 
     TImage(QWidget *parent, const char *name, QRect box, const QImage &picture, Fit fit);
-    TImage(QWidget *parent, const char *name, QRect box, QSvgRenderer &picture, Fit fit);
+    TImage(QWidget *parent, const char *name, QRect box, const Drawing &picture, Fit fit);
 
     // The rectangle the picture covers, in box coordinates.
     QRect targetRect() const;
@@ -26,7 +28,7 @@ protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
-    QImage raster_;
-    QSvgRenderer *vector_ = nullptr;
+    QImage raster_;  // the raster picture, or the drawing's rendering at ratio 1
+    QImage at2x_;    // the drawing's rendering at ratio 2; null for a raster picture
     Fit fit_;
 };

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QSize>
 
 struct FontFiles;
 
@@ -10,6 +11,8 @@ QImage drawFrameStrip();
 QImage drawBackgroundTexture();
 QImage drawTriangleDiagram(const FontFiles &fonts);
 QByteArray drawQuestionPicture();  // SVG document
+// The question window shows the snowman stretched over a box of this size.
+constexpr QSize kQuestionPictureBox(177, 225);
 QImage drawAboutPicture();
 QImage drawContinueFace(const FontFiles &fonts);
 QImage drawExitFace(const FontFiles &fonts);

@@ -11,6 +11,7 @@
 #include "ContactSheet.h"
 #include "Fonts.h"
 #include "Pictures.h"
+#include "ReadyToDraw.h"
 
 namespace {
 
@@ -75,7 +76,13 @@ int main(int argc, char **argv) {
         {"OkFace", drawOkFace(fonts)},
         {"icon-32", drawProgramIcon()},
     };
-    for (const SheetEntry &entry : rasters) save(entry.image, out.filePath(entry.name + ".png"));
+    for (const SheetEntry &entry : rasters) {
+        save(entry.image, out.filePath(entry.name + ".png"));
+        // Ready to draw, as the program shows it: faces with their see-through corner.
+        const bool face = entry.name.endsWith("Face");
+        save(pixelsFile(face ? withSeeThroughCorner(entry.image) : opaque(entry.image)),
+             out.filePath(entry.name + ".pixels"));
+    }
 
     // Icon theme sizes: the 32-pixel icon scaled up block by block, as the program scales.
     const QImage &icon = rasters.last().image;
@@ -85,6 +92,11 @@ int main(int argc, char **argv) {
 
     const QByteArray snowman = drawQuestionPicture();
     save(snowman, out.filePath("QuestionPicture.svg"));
+    // Rendered for its box, for screens of device pixel ratio 1 and 2.
+    save(pixelsFile(renderedSvg(snowman, kQuestionPictureBox)),
+         out.filePath("QuestionPicture-1x.pixels"));
+    save(pixelsFile(renderedSvg(snowman, kQuestionPictureBox * 2)),
+         out.filePath("QuestionPicture-2x.pixels"));
 
     save(drawContactSheet(rasters, snowman, fonts), out.filePath("pictures.png"));
     return 0;

@@ -35,9 +35,11 @@ echo "package: $(basename "$DEB"), $(stat -c %s "$DEB") bytes"
 # The dependencies come from the linked libraries, not from a hand-written list.
 DEPENDS=$(dpkg-deb -f "$DEB" Depends)
 echo "depends: $DEPENDS"
-for lib in libqt6widgets6 libqt6svg6 libc6 libstdc++6; do
+for lib in libqt6widgets6 libc6 libstdc++6; do
   [[ $DEPENDS == *"$lib "* || $DEPENDS == *"$lib" ]] || fail "Depends lacks $lib"
 done
+# The pictures are drawn at build time: the program reads no SVG and needs no Qt Svg.
+[[ $DEPENDS != *libqt6svg6* ]] || fail "Depends has libqt6svg6"
 dpkg-deb -c "$DEB" | awk '{print $6}' >"$OUT/files"
 for f in ./usr/bin/plavlennia ./usr/share/applications/plavlennia.desktop \
          ./usr/share/metainfo/$APP_ID.metainfo.xml; do

@@ -8,9 +8,11 @@
 #include "shell/Palette.h"
 #include "shell/PictureCatalogue.h"
 #include "shell/TForm.h"
+#include "shell/TImage.h"
 #include "shell/TLabel.h"
 #include "windows/Forms.h"
 #include "windows/Unit1.h"
+#include "windows/Unit2.h"
 #include "windows/Unit14.h"
 #include "windows/Unit7.h"
 #include "windows/Unit9.h"
@@ -113,6 +115,15 @@ class HidpiTest : public QObject {
             }
             QVERIFY2(runs <= 94, qPrintable(QString("row %1: %2 runs").arg(y).arg(runs)));
         }
+    }
+
+    // The snowman is a drawing rendered for its box at ratio 2 as well: at scale 2 it
+    // shows that rendering one to one, detail finer than the 1x rendering's pixels.
+    void questionPictureAtFullResolution() {
+        QCOMPARE(Form2->Image1->size(), QuestionPicture().at1x.size());
+        const QImage image = Screenshot(Form2, "offscreen-question");
+        const QRect box(Form2->Image1->mapTo(Form2, QPoint(0, 0)), Form2->Image1->size());
+        QVERIFY(!BlocksUniform(image, box.adjusted(0, 0, -1, -1)));
     }
 
     // Text is drawn at the device resolution: its edges fall on odd device pixels too,
