@@ -33,7 +33,6 @@ void FillWith(QWidget *widget, const QColor &colour) {
 
 TForm::TForm(const Design &design) : QWidget(nullptr), design_(design), client_(this) {
     setWindowTitle(design.caption);
-    setFont(WindowDefaultFont());
     FillWith(this, design.background);
     switch (design.border) {
         case Border::Tool:
@@ -66,6 +65,9 @@ QMenuBar *TForm::addMenuBar() {
 void TForm::ensureArranged() {
     if (arranged_) return;
     arranged_ = true;
+    // The window's default font goes to its edit boxes, lists and radio buttons only
+    // now, so that a window never shown loads no face for them.
+    setFont(WindowDefaultFont());
     if (menuBar_) fitMenuBar();
     for (TLabel *label : findChildren<TLabel *>()) label->layOut();
     arrange();

@@ -37,7 +37,9 @@ QFont SansFont(int pixels, FontStyle style, bool underline) {
     font.setBold(style == FontStyle::Bold || style == FontStyle::BoldItalic);
     font.setItalic(style == FontStyle::Italic || style == FontStyle::BoldItalic);
     font.setUnderline(underline);
-    font.setStyleStrategy(QFont::PreferDefault);
+    // Every letter the program writes is in the face, so no other font is looked for
+    // (that search asks the system's font configuration for a list of fallbacks).
+    font.setStyleStrategy(QFont::NoFontMerging);
     return font;
 }
 

@@ -2,9 +2,14 @@
 // window, the big letters in the statement's gaps, the definition boxes.
 #include <QtTest>
 
+#include <QMenuBar>
+
 #include "ProgramFixture.h"
 #include "shell/Palette.h"
+#include "shell/TComboBox.h"
+#include "shell/TEdit.h"
 #include "shell/TLabel.h"
+#include "shell/TRadioButton.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
@@ -92,6 +97,23 @@ private slots:
             const qreal baseline = Form1->Label2->y() + Form1->Label2->baselineAt(at);
             QCOMPARE(qRound(letter->y() + letter->baselineAt(0)), qRound(baseline));
         }
+    }
+
+    // Edit boxes, lists and radio buttons write in their window's default font, 11 px
+    // Liberation Sans, once the window is shown; the menu bar keeps the system's font.
+    void controlsTakeTheWindowFont() {
+        Show(Form4);
+        Show(Form2);
+        for (QWidget *control : {static_cast<QWidget *>(Form4->Edit1), static_cast<QWidget *>(Form4->ComboBox1),
+                                 static_cast<QWidget *>(Form2->RadioButton1)}) {
+            QCOMPARE(control->font().family(), QStringLiteral("Liberation Sans"));
+            QCOMPARE(control->font().pixelSize(), 11);
+            QCOMPARE(QFontInfo(control->font()).family(), QStringLiteral("Liberation Sans"));
+        }
+        QCOMPARE(Form1->MainMenu1->font().family(), QApplication::font().family());
+        QCOMPARE(Form1->MainMenu1->font().pointSizeF(), QApplication::font().pointSizeF());
+        Close(Form2);
+        Close(Form4);
     }
 
     // A definition stands on its own sky-blue box that fits its text within the stored
