@@ -1,7 +1,8 @@
 #!/bin/bash
-# Start-up time and peak memory of the program against the floor (a bare Qt window),
-# under Xvfb with openbox. The two are launched interleaved, A B A B ..., after a few
-# warm-ups; prints medians, min-max spread and the ratios program/floor.
+# Start-up time and peak memory of the program against the floor (a bare Qt window)
+# and against the floor with a menu bar in the system's font, under Xvfb with openbox.
+# The three are launched in turn, A B C A B C ..., after a few warm-ups; prints the
+# medians, the min-max spread and the ratios of the program to each floor.
 #   usage: bench/startup/run.sh [BUILD_DIR, default build]
 #   env:   PAIRS (default 20), WARMUPS (default 3),
 #          A11Y=1 to run with the accessibility bus switched on (as for a screen reader)
