@@ -2,6 +2,7 @@
 // The substance list of the mass and heat-quantity windows, filled from the table, and
 // what choosing a row does to a window's heat of fusion.
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 #include "core/number_text.h"
@@ -9,9 +10,12 @@
 #include "shell/TComboBox.h"
 
 // Appends every substance's name in table order; nothing is chosen and the text is empty.
+// All rows go in at once: the list then takes them in one step, not one by one.
 inline void FillWithSubstances(TComboBox *box) {
+    QStringList names;
     for (const tdani &substance : substances)
-        box->addItem(QString::fromUtf8(substance.name.data(), qsizetype(substance.name.size())));
+        names << QString::fromUtf8(substance.name.data(), qsizetype(substance.name.size()));
+    box->addItems(names);
     box->setCurrentIndex(-1);
 }
 
