@@ -55,7 +55,11 @@ TForm::TForm(const Design &design) : QWidget(nullptr), design_(design), client_(
 
 QMenuBar *TForm::addMenuBar() {
     menuBar_ = new QMenuBar(this);
-    menuBar_->setFont(QApplication::font());
+    // The system's font, every property of it set, so that nothing of the window's own
+    // font (its face, size or font merging) passes to the bar.
+    QFont systemFont = QApplication::font();
+    systemFont.setResolveMask(QFont::AllPropertiesResolved);
+    menuBar_->setFont(systemFont);
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("client"));
     FillWith(client_, design_.background);

@@ -112,6 +112,7 @@ private slots:
         }
         QCOMPARE(Form1->MainMenu1->font().family(), QApplication::font().family());
         QCOMPARE(Form1->MainMenu1->font().pointSizeF(), QApplication::font().pointSizeF());
+        QCOMPARE(Form1->MainMenu1->font().styleStrategy(), QApplication::font().styleStrategy());
         Close(Form2);
         Close(Form4);
     }
