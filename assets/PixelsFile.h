@@ -10,8 +10,8 @@
 #include <cstdint>
 
 struct PixelsHeader {
-    std::uint32_t magic;         // kPixelsMagic
-    std::uint32_t width;         // in pixels
+    std::uint32_t magic;  // kPixelsMagic
+    std::uint32_t width;  // in pixels
     std::uint32_t height;
     std::uint32_t bytesPerLine;  // a multiple of 4, as QImage needs
     std::uint32_t format;        // a QImage::Format value

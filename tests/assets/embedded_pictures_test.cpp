@@ -76,8 +76,7 @@ QImage SvgOnSky(double ratio) {
 // at the device pixel ratio.
 QImage PictureBoxOnSky(const Drawing &drawing, double ratio) {
     QWidget window;
-    TImage box(&window, "Image1", QRect(QPoint(0, 0), kQuestionBox), drawing,
-               TImage::Fit::Stretch);
+    TImage box(&window, "Image1", QRect(QPoint(0, 0), kQuestionBox), drawing, TImage::Fit::Stretch);
     QImage image = Sky(ratio);
     box.render(&image, {}, {}, QWidget::DrawChildren);
     return image;
@@ -117,7 +116,8 @@ class EmbeddedPictures : public QObject {
         QTest::newRow("FrameStrip") << PictureName::FrameStrip << "FrameStrip" << false;
         QTest::newRow("BackgroundTexture")
             << PictureName::BackgroundTexture << "BackgroundTexture" << false;
-        QTest::newRow("TriangleDiagram") << PictureName::TriangleDiagram << "TriangleDiagram" << false;
+        QTest::newRow("TriangleDiagram")
+            << PictureName::TriangleDiagram << "TriangleDiagram" << false;
         QTest::newRow("AboutPicture") << PictureName::AboutPicture << "AboutPicture" << false;
         QTest::newRow("ContinueFace") << PictureName::ContinueFace << "ContinueFace" << true;
         QTest::newRow("ExitFace") << PictureName::ExitFace << "ExitFace" << true;
