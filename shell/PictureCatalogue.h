@@ -1,8 +1,9 @@
 #pragma once
-// The pictures of the program. They are embedded ready to draw, in the pixel format the
+// The pictures of the program. They are linked in ready to draw, in the pixel format the
 // program draws them in: each QImage reads its pixels straight from the program's
-// resources, with nothing decoded or copied, and every place that shows a picture
-// keeps an implicitly shared copy of it.
+// read-only data, with nothing decoded or copied, and every place that shows a picture
+// keeps an implicitly shared copy of it. Making one reads none of its pixels; only
+// drawing it does.
 #include <QImage>
 
 enum class PictureName {

@@ -10,7 +10,8 @@
 
 QByteArray pixelsFile(const QImage &image) {
     if (image.depth() != 32 || image.bytesPerLine() % 4 != 0) {
-        std::fprintf(stderr, "picture-generator: a ready-to-draw picture must be 32 bits a pixel\n");
+        std::fprintf(stderr,
+                     "picture-generator: a ready-to-draw picture must be 32 bits a pixel\n");
         std::exit(2);
     }
     PixelsHeader header{};

@@ -1,20 +1,39 @@
-// The pictures the program embeds ready to draw are its PNG and SVG pictures: every raster
-// picture draws pixel for pixel as the PNG decoded (a face with its see-through corner
-// made transparent), straight from the resource bytes; the snowman draws as the SVG
-// rendered onto the window, at any device pixel ratio.
+// The pictures the program links in ready to draw are its PNG and SVG pictures: every
+// raster picture draws pixel for pixel as the PNG decoded (a face with its see-through
+// corner made transparent), straight from the linked-in bytes; the snowman draws as the
+// SVG rendered onto the window, at any device pixel ratio. The facts stated in code are
+// those of the generator's files, and building the windows reads no picture's pixels.
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QPainter>
-#include <QResource>
 #include <QSvgRenderer>
 #include <QtTest>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
+#include "EmbeddedPictures.h"
+#include "assets/PixelsFile.h"
 #include "shell/PictureCatalogue.h"
 #include "shell/TImage.h"
+#include "shell/TextStyles.h"
+#include "windows/Forms.h"
 
 namespace {
+
+const EmbeddedPicture *Linked(const QString &name) {
+    for (const EmbeddedPicture *picture : embedded_pictures::kAll)
+        if (name == QLatin1String(picture->name)) return picture;
+    return nullptr;
+}
+
+qsizetype Size(const EmbeddedPicture &picture) {
+    return qsizetype(picture.bytesPerLine) * picture.height;
+}
 
 // The face as a PNG decoder gives it, with every pixel of its bottom-left colour made
 // fully transparent, in plain ARGB32: the face the buttons drew before it came ready.
@@ -76,8 +95,7 @@ QImage SvgOnSky(double ratio) {
 // at the device pixel ratio.
 QImage PictureBoxOnSky(const Drawing &drawing, double ratio) {
     QWidget window;
-    TImage box(&window, "Image1", QRect(QPoint(0, 0), kQuestionBox), drawing,
-               TImage::Fit::Stretch);
+    TImage box(&window, "Image1", QRect(QPoint(0, 0), kQuestionBox), drawing, TImage::Fit::Stretch);
     QImage image = Sky(ratio);
     box.render(&image, {}, {}, QWidget::DrawChildren);
     return image;
@@ -110,6 +128,25 @@ class EmbeddedPictures : public QObject {
     Q_OBJECT
 
   private slots:
+    // Building every window, as start-up does, reads no picture's pixels: the pages that
+    // hold nothing but pixels are made unreadable meanwhile, so a read ends this test
+    // with a segmentation fault. It runs first, before any other test makes a picture.
+    void buildingReadsNoPixels() {
+        RegisterFonts();
+        const auto &all = embedded_pictures::kAll;
+        const long page = sysconf(_SC_PAGESIZE);
+        const quintptr first = reinterpret_cast<quintptr>(all[0]->pixels);
+        const quintptr last =
+            reinterpret_cast<quintptr>(std::end(all)[-1]->pixels) + Size(*std::end(all)[-1]);
+        auto *from = reinterpret_cast<void *>((first + page - 1) / page * page);
+        const size_t length = (last / page * page) - reinterpret_cast<quintptr>(from);
+        QVERIFY(length > 2'000'000);  // all but the edges of the first and last picture
+        QCOMPARE(mprotect(from, length, PROT_NONE), 0);
+        CreateForms();
+        QCOMPARE(mprotect(from, length, PROT_READ), 0);
+        DestroyForms();
+    }
+
     void rasterPictures_data() {
         QTest::addColumn<PictureName>("name");
         QTest::addColumn<QString>("file");  // without extension
@@ -117,7 +154,8 @@ class EmbeddedPictures : public QObject {
         QTest::newRow("FrameStrip") << PictureName::FrameStrip << "FrameStrip" << false;
         QTest::newRow("BackgroundTexture")
             << PictureName::BackgroundTexture << "BackgroundTexture" << false;
-        QTest::newRow("TriangleDiagram") << PictureName::TriangleDiagram << "TriangleDiagram" << false;
+        QTest::newRow("TriangleDiagram")
+            << PictureName::TriangleDiagram << "TriangleDiagram" << false;
         QTest::newRow("AboutPicture") << PictureName::AboutPicture << "AboutPicture" << false;
         QTest::newRow("ContinueFace") << PictureName::ContinueFace << "ContinueFace" << true;
         QTest::newRow("ExitFace") << PictureName::ExitFace << "ExitFace" << true;
@@ -137,12 +175,9 @@ class EmbeddedPictures : public QObject {
         QVERIFY(!embedded.isNull());
         QCOMPARE(embedded.format(),
                  face ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-
-        const QResource resource(":/pictures/" + file + ".pixels");
-        QVERIFY(resource.isValid());
-        const uchar *from = resource.data(), *to = from + resource.size();
-        QVERIFY2(embedded.constBits() > from && embedded.constBits() + embedded.sizeInBytes() <= to,
-                 "the pixels were copied out of the resource");
+        const EmbeddedPicture *linked = Linked(file);
+        QVERIFY(linked);
+        QVERIFY2(embedded.constBits() == linked->pixels, "the pixels were copied");
 
         QImage png(":/pictures/" + file + ".png");
         QVERIFY(!png.isNull());
@@ -175,12 +210,63 @@ class EmbeddedPictures : public QObject {
         const Drawing &snowman = QuestionPicture();
         QCOMPARE(snowman.at1x.size(), kQuestionBox);
         QCOMPARE(snowman.at2x.size(), kQuestionBox * 2);
+        QVERIFY(snowman.at1x.constBits() == embedded_pictures::QuestionPicture_1x.pixels);
+        QVERIFY(snowman.at2x.constBits() == embedded_pictures::QuestionPicture_2x.pixels);
         const QImage reference = SvgOnSky(ratio);
         QVERIFY(!reference.isNull());
         const Difference d = Compare(PictureBoxOnSky(snowman, ratio), reference);
         qInfo("ratio %.1f: largest difference %d, mean %.3f", ratio, d.largest, d.mean);
         QVERIFY2(d.largest <= largest && d.mean <= mean,
                  qPrintable(QString("largest %1, mean %2").arg(d.largest).arg(d.mean)));
+    }
+
+    // The facts stated in code and the linked-in pixels are those of the generator's
+    // file, header and all; every file the generator writes is linked in.
+    void linkedAsTheFileSays_data() {
+        QTest::addColumn<const EmbeddedPicture *>("picture");
+        for (const EmbeddedPicture *picture : embedded_pictures::kAll)
+            QTest::newRow(picture->name) << picture;
+    }
+
+    void linkedAsTheFileSays() {
+        QFETCH(const EmbeddedPicture *, picture);
+        QFile file(QDir(PICTURES_DIR).filePath(QString(picture->name) + ".pixels"));
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+        const QByteArray bytes = file.readAll();
+        QCOMPARE(bytes.size(), qsizetype(sizeof(PixelsHeader)) + Size(*picture));
+        PixelsHeader header;
+        std::memcpy(&header, bytes.constData(), sizeof header);
+        QCOMPARE(header.magic, kPixelsMagic);
+        QCOMPARE(header.width, picture->width);
+        QCOMPARE(header.height, picture->height);
+        QCOMPARE(header.bytesPerLine, picture->bytesPerLine);
+        QCOMPARE(QImage::Format(header.format), picture->format);
+        QVERIFY(std::memcmp(bytes.constData() + sizeof header, picture->pixels,
+                            size_t(Size(*picture))) == 0);
+        QCOMPARE(reinterpret_cast<quintptr>(picture->pixels) % 64, quintptr(0));
+    }
+
+    void everyFileLinked() {
+        const QStringList files = QDir(PICTURES_DIR).entryList({"*.pixels"}, QDir::Files);
+        QCOMPARE(files.size(), qsizetype(std::size(embedded_pictures::kAll)));
+        for (const QString &file : files)
+            QVERIFY2(Linked(file.chopped(int(strlen(".pixels")))), qPrintable(file));
+    }
+
+    // The pixels lie one after another in the table's order, with no more than the
+    // alignment between them, and the pictures the program reads as it starts (the main
+    // window's, and the window icon) come first, so that they share pages only with each
+    // other.
+    void layout() {
+        const auto &all = embedded_pictures::kAll;
+        for (size_t i = 1; i < std::size(all); ++i) {
+            const quintptr end = reinterpret_cast<quintptr>(all[i - 1]->pixels) + Size(*all[i - 1]);
+            QCOMPARE(reinterpret_cast<quintptr>(all[i]->pixels), (end + 63) / 64 * 64);
+        }
+        QSet<QString> first;
+        for (size_t i = 0; i < 5; ++i) first << all[i]->name;
+        QCOMPARE(first, (QSet<QString>{"FrameStrip", "BackgroundTexture", "ContinueFace",
+                                       "ExitFace", "icon-32"}));
     }
 };
 
