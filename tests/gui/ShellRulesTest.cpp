@@ -1,5 +1,6 @@
 // The shell's small rules: the program title, the error box text, centring, picture
 // fitting and the guard.
+#include <QRawFont>
 #include <QtTest>
 
 #include "core/arithmetic_fault.h"
@@ -9,6 +10,7 @@
 #include "shell/ProgramTitle.h"
 #include "shell/TForm.h"
 #include "shell/TImage.h"
+#include "shell/EmbeddedFaces.h"
 #include "shell/TLabel.h"
 #include "shell/TextStyles.h"
 
@@ -89,6 +91,29 @@ private slots:
         QCOMPARE(TImage::FittedSize({300, 600}, {200, 100}, Fit::Proportional), QSize(50, 100));
         QCOMPARE(TImage::FittedSize({300, 600}, {40, 400}, Fit::Proportional), QSize(40, 80));
         QCOMPARE(TImage::FittedSize({94, 94}, {609, 417}, Fit::OwnSize), QSize(94, 94));
+    }
+
+    // Each style draws with a face of exactly the built-in version, whether the
+    // system's copy is used or, where the system has none, the built-in one (the test
+    // runs a second time with a font configuration that knows no fonts).
+    void facesAreTheBuiltInOnes() {
+        RegisterFonts();
+        const FontStyle styles[] = {FontStyle::Regular, FontStyle::Bold, FontStyle::Italic,
+                                    FontStyle::BoldItalic};
+        for (int i = 0; i < 4; ++i) {
+            const QRawFont face = QRawFont::fromFont(SansFont(20, styles[i]));
+            QCOMPARE(face.familyName(), QStringLiteral("Liberation Sans"));
+            QCOMPARE(face.styleName(), QString::fromLatin1(kEmbeddedFaces[i].style));
+            const QByteArray head = face.fontTable("head");
+            QVERIFY(head.size() >= 8);
+            const quint32 revision = qFromBigEndian<quint32>(head.constData() + 4);
+            QCOMPARE(qint64(revision), qint64(kEmbeddedFaces[i].fontVersion));
+        }
+        const bool bare = qEnvironmentVariableIsSet("FONTCONFIG_FILE");
+        for (const EmbeddedFace &face : kEmbeddedFaces) {
+            QCOMPARE(SystemHasFace(face), !bare);
+            QVERIFY(!SystemHasFace({face.resource, face.family, face.style, face.fontVersion + 1}));
+        }
     }
 
     // Wrapped labels break exactly where measuring every candidate line would, over
