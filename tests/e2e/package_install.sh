@@ -35,7 +35,7 @@ echo "package: $(basename "$DEB"), $(stat -c %s "$DEB") bytes"
 # The dependencies come from the linked libraries, not from a hand-written list.
 DEPENDS=$(dpkg-deb -f "$DEB" Depends)
 echo "depends: $DEPENDS"
-for lib in libqt6widgets6 libc6 libstdc++6; do
+for lib in libqt6widgets6 libfontconfig1 libc6 libstdc++6; do
   [[ $DEPENDS == *"$lib "* || $DEPENDS == *"$lib" ]] || fail "Depends lacks $lib"
 done
 # The pictures are drawn at build time: the program reads no SVG and needs no Qt Svg.
