@@ -10,7 +10,7 @@
 
 namespace {
 class LabelInterface : public QAccessibleWidget {
-public:
+  public:
     explicit LabelInterface(QWidget *w) : QAccessibleWidget(w, QAccessible::StaticText) {}
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) return static_cast<TLabel *>(widget())->text();
@@ -19,7 +19,7 @@ public:
 };
 
 class PictureButtonInterface : public QAccessibleWidget {
-public:
+  public:
     explicit PictureButtonInterface(QWidget *w) : QAccessibleWidget(w, QAccessible::Button) {}
     QStringList actionNames() const override {
         return QStringList{pressAction()} + QAccessibleWidget::actionNames();
@@ -37,7 +37,7 @@ public:
 };
 
 class PictureInterface : public QAccessibleWidget {
-public:
+  public:
     explicit PictureInterface(QWidget *w) : QAccessibleWidget(w, QAccessible::Graphic) {}
 };
 

@@ -6,16 +6,26 @@ namespace {
 const EmbeddedPicture &Embedded(PictureName name) {
     namespace e = embedded_pictures;
     switch (name) {
-        case PictureName::FrameStrip: return e::FrameStrip;
-        case PictureName::BackgroundTexture: return e::BackgroundTexture;
-        case PictureName::TriangleDiagram: return e::TriangleDiagram;
-        case PictureName::AboutPicture: return e::AboutPicture;
-        case PictureName::ContinueFace: return e::ContinueFace;
-        case PictureName::ExitFace: return e::ExitFace;
-        case PictureName::ComputeFace: return e::ComputeFace;
-        case PictureName::BackFace: return e::BackFace;
-        case PictureName::OkFace: return e::OkFace;
-        case PictureName::Icon: return e::icon_32;
+        case PictureName::FrameStrip:
+            return e::FrameStrip;
+        case PictureName::BackgroundTexture:
+            return e::BackgroundTexture;
+        case PictureName::TriangleDiagram:
+            return e::TriangleDiagram;
+        case PictureName::AboutPicture:
+            return e::AboutPicture;
+        case PictureName::ContinueFace:
+            return e::ContinueFace;
+        case PictureName::ExitFace:
+            return e::ExitFace;
+        case PictureName::ComputeFace:
+            return e::ComputeFace;
+        case PictureName::BackFace:
+            return e::BackFace;
+        case PictureName::OkFace:
+            return e::OkFace;
+        case PictureName::Icon:
+            return e::icon_32;
     }
     return e::FrameStrip;
 }

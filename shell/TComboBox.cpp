@@ -14,7 +14,8 @@ TComboBox::TComboBox(QWidget *parent, const char *name, QRect box, const QString
     setMaxVisibleItems(8);
     setGeometry(box);
     lineEdit()->installEventFilter(this);
-    connect(this, qOverload<int>(&QComboBox::activated), this, [this](int row) { choose(row, true); });
+    connect(this, qOverload<int>(&QComboBox::activated), this,
+            [this](int row) { choose(row, true); });
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
         // Any change of the text by the user other than the typing rule leaves no row
         // chosen (textEdited is not emitted for the texts set here).

@@ -12,20 +12,20 @@
 
 class TComboBox : public QComboBox {
     Q_OBJECT
-public:
+  public:
     TComboBox(QWidget *parent, const char *name, QRect box, const QString &accessibleName);
 
     // The chosen row, or -1 when none is chosen.
     int chosenRow() const { return chosen_; }
 
-signals:
+  signals:
     void select(int row);
 
-protected:
+  protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
-private:
+  private:
     bool handleKey(QKeyEvent *key);
     bool typeCharacter(const QString &character);
     void choose(int row, bool setText);

@@ -5,13 +5,13 @@
 
 class TEdit : public QLineEdit {
     Q_OBJECT
-public:
+  public:
     TEdit(QWidget *parent, const char *name, QRect box, const QString &accessibleName,
           bool readOnly = false);
 
     // The text as the number reader takes it: UTF-8 bytes.
     QByteArray bytes() const { return text().toUtf8(); }
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent *event) override;
 };

@@ -15,7 +15,7 @@ class QScrollArea;
 
 class TForm : public QWidget {
     Q_OBJECT
-public:
+  public:
     enum class Placement { Centred, StoredPosition };
     enum class Border {
         Tool,      // narrow title bar with the caption and a close box; fixed size
@@ -24,7 +24,7 @@ public:
     };
     struct Design {
         QString caption;
-        QSize size;  // client size; for a sizeable window the outer size
+        QSize size;             // client size; for a sizeable window the outer size
         QPoint storedPosition;  // outer top-left on the screen
         Placement placement = Placement::Centred;
         Border border = Border::Tool;
@@ -47,7 +47,7 @@ public:
     // Where a window of `outer` size is centred on a desktop of `desktop` size.
     static QPoint CentredPosition(QSize desktop, QSize outer);
 
-protected:
+  protected:
     // Puts a menu bar above the client area; the client keeps its size. The window
     // grows by the bar's height when it is arranged.
     QMenuBar *addMenuBar();
@@ -60,7 +60,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     bool event(QEvent *event) override;
 
-private:
+  private:
     friend void Show(TForm *form);
     void placeAtFirstShowing();
     void applyPlacement();

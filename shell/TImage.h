@@ -12,7 +12,7 @@ struct Drawing;
 
 class TImage : public QWidget {
     Q_OBJECT
-public:
+  public:
     enum class Fit { Stretch, Proportional, OwnSize };
 
     TImage(QWidget *parent, const char *name, QRect box, const QImage &picture, Fit fit);
@@ -24,10 +24,10 @@ public:
     // The fitting rule on its own: the size a picture of `own` size takes in `box`.
     static QSize FittedSize(QSize own, QSize box, Fit fit);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *) override;
 
-private:
+  private:
     QImage raster_;  // the raster picture, or the drawing's rendering at ratio 1
     QImage at2x_;    // the drawing's rendering at ratio 2; null for a raster picture
     Fit fit_;

@@ -48,7 +48,7 @@ void TLabel::measure() {
         const int n = int(text_.size());
         int lineStart = 0;
         while (lineStart < n || lines_.isEmpty()) {
-            int lastFit = -1;   // end of the last word that fits on this line
+            int lastFit = -1;    // end of the last word that fits on this line
             qreal fitWidth = 0;  // the width of the line up to lastFit
             int pos = lineStart;
             while (pos < n) {
@@ -68,7 +68,8 @@ void TLabel::measure() {
                 while (pos < n && text_[pos] == u' ') ++pos;
             }
             if (lastFit < 0) lastFit = pos;
-            lines_.push_back({lineStart, lastFit - lineStart, measure(lineStart, lastFit - lineStart)});
+            lines_.push_back(
+                {lineStart, lastFit - lineStart, measure(lineStart, lastFit - lineStart)});
             lineStart = lastFit;
             while (lineStart < n && text_[lineStart] == u' ') ++lineStart;
             if (lastFit >= n) break;
@@ -98,7 +99,8 @@ QRectF TLabel::textRect(int from, int count) const {
     const int li = lineOf(from);
     const Line &line = lines_[li];
     const QFontMetricsF metrics(look_.font);
-    const qreal left = lineLeft(line) + metrics.horizontalAdvance(text_.mid(line.start, from - line.start));
+    const qreal left =
+        lineLeft(line) + metrics.horizontalAdvance(text_.mid(line.start, from - line.start));
     const qreal width = metrics.horizontalAdvance(text_.mid(from, count));
     return QRectF(left, li * lineHeight_, width, lineHeight_);
 }

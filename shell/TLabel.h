@@ -13,15 +13,15 @@
 
 class TLabel : public QWidget {
     Q_OBJECT
-public:
+  public:
     struct Look {
         QFont font;
         QColor color;
-        bool opaque = true;        // fill the box with `background` before the text
-        QColor background;         // the colour of the window or panel behind it
-        bool wordWrap = false;     // break at blanks within the stored width
-        bool centred = false;      // centre every line in the box
-        bool autoSize = true;      // take the size of the laid-out text, keeping left and top
+        bool opaque = true;     // fill the box with `background` before the text
+        QColor background;      // the colour of the window or panel behind it
+        bool wordWrap = false;  // break at blanks within the stored width
+        bool centred = false;   // centre every line in the box
+        bool autoSize = true;   // take the size of the laid-out text, keeping left and top
     };
 
     TLabel(QWidget *parent, const char *name, QRect box, const QString &text, const Look &look);
@@ -41,10 +41,10 @@ public:
     // Measures the text and takes the resulting size, if that has not been done yet.
     void layOut() const;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *) override;
 
-private:
+  private:
     struct Line {
         int start = 0;   // index of the first character in text_
         int length = 0;  // characters drawn on this line (trailing blanks dropped)

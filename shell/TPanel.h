@@ -9,14 +9,14 @@
 
 class TPanel : public QWidget {
     Q_OBJECT
-public:
+  public:
     TPanel(QWidget *parent, const char *name, QRect box, const QColor &color);
 
     QColor color() const { return color_; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *) override;
 
-private:
+  private:
     QColor color_;
 };

@@ -27,13 +27,21 @@ void TRadioButton::keyPressEvent(QKeyEvent *event) {
     int step = 0;
     switch (event->key()) {
         case Qt::Key_Right:
-        case Qt::Key_Down: step = 1; break;
+        case Qt::Key_Down:
+            step = 1;
+            break;
         case Qt::Key_Left:
-        case Qt::Key_Up: step = -1; break;
+        case Qt::Key_Up:
+            step = -1;
+            break;
         case Qt::Key_Return:
         case Qt::Key_Enter:
-        case Qt::Key_Escape: event->accept(); return;
-        default: QRadioButton::keyPressEvent(event); return;
+        case Qt::Key_Escape:
+            event->accept();
+            return;
+        default:
+            QRadioButton::keyPressEvent(event);
+            return;
     }
     event->accept();
     const int at = int(group_.indexOf(this));

@@ -9,19 +9,19 @@
 
 class TRadioButton : public QRadioButton {
     Q_OBJECT
-public:
+  public:
     TRadioButton(QWidget *parent, const char *name, QRect box, const QString &accessibleName);
 
     // Joins the buttons into one group in the given (tab) order.
     static void MakeGroup(const QVector<TRadioButton *> &order);
 
-signals:
+  signals:
     void chosen();
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent *event) override;
 
-private:
+  private:
     void markedChanged(bool marked);
     QVector<TRadioButton *> group_;
 };

@@ -18,8 +18,10 @@ void DrawBevel(QPainter &painter, const QRect &box, bool sunken) {
     const QColor innerDark = sunken ? clBtnFace().lighter(108) : clBtnShadow();
     const int l = box.left(), t = box.top(), r = box.right(), b = box.bottom();
     auto edge = [&](int inset, const QColor &light, const QColor &dark) {
-        painter.fillRect(QRect(QPoint(l + inset, t + inset), QPoint(r - inset - 1, t + inset)), light);
-        painter.fillRect(QRect(QPoint(l + inset, t + inset), QPoint(l + inset, b - inset - 1)), light);
+        painter.fillRect(QRect(QPoint(l + inset, t + inset), QPoint(r - inset - 1, t + inset)),
+                         light);
+        painter.fillRect(QRect(QPoint(l + inset, t + inset), QPoint(l + inset, b - inset - 1)),
+                         light);
         painter.fillRect(QRect(QPoint(l + inset, b - inset), QPoint(r - inset, b - inset)), dark);
         painter.fillRect(QRect(QPoint(r - inset, t + inset), QPoint(r - inset, b - inset)), dark);
     };

@@ -8,7 +8,7 @@
 
 class TSpeedButton : public QWidget {
     Q_OBJECT
-public:
+  public:
     // `word` is the word on the face, the button's name for a screen reader.
     TSpeedButton(QWidget *parent, const char *name, QRect box, const QImage &face,
                  const QString &word);
@@ -17,23 +17,23 @@ public:
     // Where the face's top-left corner stands in the box.
     QPoint facePosition() const;
 
-public slots:
+  public slots:
     void click() { emit clicked(); }
 
-signals:
+  signals:
     void clicked();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *) override;
     void mousePressEvent(QMouseEvent *) override;
     void mouseDoubleClickEvent(QMouseEvent *) override;
     void mouseMoveEvent(QMouseEvent *) override;
     void mouseReleaseEvent(QMouseEvent *) override;
 
-private:
+  private:
     void setDown(bool down);
 
     QImage face_;
-    bool down_ = false;     // drawn pressed
+    bool down_ = false;      // drawn pressed
     bool tracking_ = false;  // the left button went down on this button
 };

@@ -1,9 +1,10 @@
 #include "shell/TextStyles.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <QFontDatabase>
 #include <QResource>
 #include <QString>
-#include <fontconfig/fontconfig.h>
 
 #include "shell/EmbeddedFaces.h"
 

@@ -7,7 +7,7 @@ class TLabel;
 
 class TDefinitionForm : public TForm {
     Q_OBJECT
-public:
+  public:
     struct Definition {
         const char *objectName;
         QString caption;

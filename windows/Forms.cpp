@@ -1,12 +1,6 @@
 #include "windows/Forms.h"
 
 #include "windows/Unit1.h"
-#include "windows/Unit2.h"
-#include "windows/Unit3.h"
-#include "windows/Unit4.h"
-#include "windows/Unit7.h"
-#include "windows/Unit8.h"
-#include "windows/Unit9.h"
 #include "windows/Unit10.h"
 #include "windows/Unit11.h"
 #include "windows/Unit12.h"
@@ -17,8 +11,14 @@
 #include "windows/Unit17.h"
 #include "windows/Unit18.h"
 #include "windows/Unit19.h"
+#include "windows/Unit2.h"
 #include "windows/Unit20.h"
 #include "windows/Unit21.h"
+#include "windows/Unit3.h"
+#include "windows/Unit4.h"
+#include "windows/Unit7.h"
+#include "windows/Unit8.h"
+#include "windows/Unit9.h"
 
 TForm1 *Form1;
 TForm2 *Form2;

@@ -20,13 +20,13 @@ class TForm19;
 class TForm20;
 class TForm21;
 
-extern TForm1 *Form1;    // main window
-extern TForm2 *Form2;    // question
-extern TForm4 *Form4;    // heat quantity
-extern TForm7 *Form7;    // heat of fusion
-extern TForm8 *Form8;    // about
-extern TForm3 *Form3;    // mass
-extern TForm9 *Form9;    // definitions ...
+extern TForm1 *Form1;  // main window
+extern TForm2 *Form2;  // question
+extern TForm4 *Form4;  // heat quantity
+extern TForm7 *Form7;  // heat of fusion
+extern TForm8 *Form8;  // about
+extern TForm3 *Form3;  // mass
+extern TForm9 *Form9;  // definitions ...
 extern TForm10 *Form10;
 extern TForm11 *Form11;
 extern TForm12 *Form12;

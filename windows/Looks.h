@@ -7,7 +7,8 @@
 namespace looks {
 // Formula letters and signs: big blue bold; `underlined` for a numerator over its bar.
 inline TLabel::Look Formula(bool underlined = false) {
-    return {.font = SansFont(35, FontStyle::Bold, underlined), .color = clBlue,
+    return {.font = SansFont(35, FontStyle::Bold, underlined),
+            .color = clBlue,
             .background = clSkyBlue};
 }
 // The raised multiplication dot of a formula.
@@ -16,12 +17,16 @@ inline TLabel::Look FormulaDot() {
 }
 // Red bold heading of a calculator, wrapped within its box.
 inline TLabel::Look Heading() {
-    return {.font = SansFont(24, FontStyle::Bold), .color = clRed, .background = clSkyBlue,
-            .wordWrap = true, .autoSize = false};
+    return {.font = SansFont(24, FontStyle::Bold),
+            .color = clRed,
+            .background = clSkyBlue,
+            .wordWrap = true,
+            .autoSize = false};
 }
 // Quantity and unit labels: fuchsia bold italic; `underlined` for a unit's numerator.
 inline TLabel::Look Quantity(bool underlined = false) {
-    return {.font = SansFont(24, FontStyle::BoldItalic, underlined), .color = clFuchsia,
+    return {.font = SansFont(24, FontStyle::BoldItalic, underlined),
+            .color = clFuchsia,
             .background = clSkyBlue};
 }
 // Plain window-text prompt or caption of `pixels` size.

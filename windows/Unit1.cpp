@@ -56,8 +56,11 @@ TForm1::TForm1()
     Image1 = new TImage(c, "Image1", {9, 0, 609, 417},
                         RasterPicture(PictureName::BackgroundTexture), TImage::Fit::Stretch);
     Label2 = new TLabel(c, "Label2", {33, 113, 552, 200}, kStatement,
-                        {.font = SansFont(24, bold), .color = clFuchsia, .opaque = false,
-                         .wordWrap = true, .autoSize = false});
+                        {.font = SansFont(24, bold),
+                         .color = clFuchsia,
+                         .opaque = false,
+                         .wordWrap = true,
+                         .autoSize = false});
     Label1 = new TLabel(c, "Label1", {342, 106, 48, 57}, QStringLiteral("m"),
                         Transparent(SansFont(37, boldItalic), clMaroon));
     Label6 = new TLabel(c, "Label6", {255, 245, 48, 57}, QStringLiteral("Q"),
@@ -66,9 +69,9 @@ TForm1::TForm1()
                         Transparent(SansFont(37, boldItalic), clYellow));
     Label5 = new TLabel(c, "Label5", {225, 49, 177, 57}, QStringLiteral("Задача "),
                         Transparent(SansFont(48, boldItalic), clRed));
-    SpeedButton2 = new TSpeedButton(c, "SpeedButton2", {179, 341, 81, 33},
-                                    RasterPicture(PictureName::ContinueFace),
-                                    QStringLiteral("Продовжити"));
+    SpeedButton2 =
+        new TSpeedButton(c, "SpeedButton2", {179, 341, 81, 33},
+                         RasterPicture(PictureName::ContinueFace), QStringLiteral("Продовжити"));
     SpeedButton1 = new TSpeedButton(c, "SpeedButton1", {419, 341, 81, 33},
                                     RasterPicture(PictureName::ExitFace), QStringLiteral("Вихід"));
 

@@ -11,7 +11,7 @@ class TSpeedButton;
 
 class TForm1 : public TForm {
     Q_OBJECT
-public:
+  public:
     TForm1();
 
     TImage *Image2, *Image3, *Image4, *Image1;
@@ -22,7 +22,7 @@ public:
     QAction *N21, *N6, *N5, *N14, *N15, *N16, *N17, *N7, *N8, *N10, *N9, *N11, *N12, *N13, *N18,
         *N20;
 
-private:
+  private:
     void buildMenu();
     void arrange() override;
 

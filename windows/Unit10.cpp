@@ -7,5 +7,5 @@ TForm10::TForm10()
                        .storedPosition = {422, 317},
                        .placement = Placement::Centred,
                        .labelBox = {16, 16, 289, 97},
-                       .text = QStringLiteral(
-                           "Нагрівання - процес збільшення температури тіла")}) {}
+                       .text = QStringLiteral("Нагрівання - процес збільшення температури тіла")}) {
+}

@@ -4,6 +4,6 @@
 
 class TForm10 : public TDefinitionForm {
     Q_OBJECT
-public:
+  public:
     TForm10();
 };

@@ -7,5 +7,5 @@ TForm11::TForm11()
                        .storedPosition = {195, 107},
                        .placement = Placement::Centred,
                        .labelBox = {16, 16, 265, 97},
-                       .text = QStringLiteral(
-                           "Охолодження - процес зменшення температури тіла")}) {}
+                       .text = QStringLiteral("Охолодження - процес зменшення температури тіла")}) {
+}

@@ -4,6 +4,6 @@
 
 class TForm11 : public TDefinitionForm {
     Q_OBJECT
-public:
+  public:
     TForm11();
 };

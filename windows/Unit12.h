@@ -4,6 +4,6 @@
 
 class TForm12 : public TDefinitionForm {
     Q_OBJECT
-public:
+  public:
     TForm12();
 };

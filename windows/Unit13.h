@@ -4,6 +4,6 @@
 
 class TForm13 : public TDefinitionForm {
     Q_OBJECT
-public:
+  public:
     TForm13();
 };

@@ -4,6 +4,6 @@
 
 class TForm14 : public TDefinitionForm {
     Q_OBJECT
-public:
+  public:
     TForm14();
 };

@@ -4,6 +4,6 @@
 
 class TForm15 : public TDefinitionForm {
     Q_OBJECT
-public:
+  public:
     TForm15();
 };

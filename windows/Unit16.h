@@ -4,6 +4,6 @@
 
 class TForm16 : public TDefinitionForm {
     Q_OBJECT
-public:
+  public:
     TForm16();
 };

@@ -4,6 +4,6 @@
 
 class TForm17 : public TDefinitionForm {
     Q_OBJECT
-public:
+  public:
     TForm17();
 };

@@ -4,6 +4,6 @@
 
 class TForm18 : public TDefinitionForm {
     Q_OBJECT
-public:
+  public:
     TForm18();
 };

@@ -4,6 +4,6 @@
 
 class TForm19 : public TDefinitionForm {
     Q_OBJECT
-public:
+  public:
     TForm19();
 };

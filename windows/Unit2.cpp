@@ -15,8 +15,11 @@
 namespace {
 TLabel::Look Letter() { return looks::Formula(); }
 TLabel::Look Answer(bool wrapped) {
-    return {.font = SansFont(24), .color = clWindowText(), .background = clSkyBlue,
-            .wordWrap = wrapped, .autoSize = !wrapped};
+    return {.font = SansFont(24),
+            .color = clWindowText(),
+            .background = clSkyBlue,
+            .wordWrap = wrapped,
+            .autoSize = !wrapped};
 }
 }  // namespace
 
@@ -33,15 +36,16 @@ TForm2::TForm2()
                         {.font = SansFont(33), .color = clRed, .background = clSkyBlue});
     Label9 = new TLabel(c, "Label9", {55, 102, 27, 37}, QStringLiteral("Q"), Letter());
     Label3 = new TLabel(c, "Label3", {57, 226, 29, 37}, QStringLiteral("m"), Letter());
-    Label10 = new TLabel(c, "Label10", {96, 232, 262, 29}, QStringLiteral("Масу тіла (або рідини) "),
-                         Answer(false));
+    Label10 = new TLabel(c, "Label10", {96, 232, 262, 29},
+                         QStringLiteral("Масу тіла (або рідини) "), Answer(false));
     Label12 = new TLabel(c, "Label12", {88, 79, 412, 116},
                          QStringLiteral("Кількість теплоти, що потрібна для плавлення твердого "
                                         "тіла (або, що виділяється під час кристалізації рідини)"),
                          Answer(true));
     Label13 = new TLabel(c, "Label13", {92, 311, 249, 58},
                          QStringLiteral("Питому теплоту плавлення речовини"), Answer(true));
-    Image1 = new TImage(c, "Image1", {344, 184, 177, 225}, ::QuestionPicture(), TImage::Fit::Stretch);
+    Image1 =
+        new TImage(c, "Image1", {344, 184, 177, 225}, ::QuestionPicture(), TImage::Fit::Stretch);
     Image3 = FrameStrip(c, "Image3", {-1, -7, 10, 457});
     Image4 = FrameStrip(c, "Image4", {536, -23, 9, 473});
     Image5 = FrameStrip(c, "Image5", {-174, 433, 719, 17});
@@ -51,8 +55,8 @@ TForm2::TForm2()
                                     QStringLiteral("Знайти кількість теплоти Q"));
     RadioButton5 = new TRadioButton(c, "RadioButton5", {43, 328, 17, 16},
                                     QStringLiteral("Знайти питому теплоту плавлення L"));
-    RadioButton1 = new TRadioButton(c, "RadioButton1", {40, 240, 17, 17},
-                                    QStringLiteral("Знайти масу m"));
+    RadioButton1 =
+        new TRadioButton(c, "RadioButton1", {40, 240, 17, 17}, QStringLiteral("Знайти масу m"));
     TRadioButton::MakeGroup({RadioButton2, RadioButton5, RadioButton1});
 
     connect(RadioButton2, &TRadioButton::chosen, this, Guarded([this] { RadioButton2Click(); }));

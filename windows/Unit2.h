@@ -9,7 +9,7 @@ class TRadioButton;
 
 class TForm2 : public TForm {
     Q_OBJECT
-public:
+  public:
     TForm2();
 
     TLabel *Label1, *Label9, *Label3, *Label10, *Label12, *Label13;
@@ -17,7 +17,7 @@ public:
     TLabel *Label2;
     TRadioButton *RadioButton2, *RadioButton5, *RadioButton1;
 
-private:
+  private:
     void RadioButton2Click();
     void RadioButton1Click();
     void RadioButton5Click();

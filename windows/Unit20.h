@@ -4,6 +4,6 @@
 
 class TForm20 : public TDefinitionForm {
     Q_OBJECT
-public:
+  public:
     TForm20();
 };

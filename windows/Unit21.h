@@ -11,7 +11,7 @@ class TLabel;
 
 class TForm21 : public TForm {
     Q_OBJECT
-public:
+  public:
     TForm21();
 
     TImage *Image1;
@@ -27,7 +27,7 @@ public:
         *Label32;
     TLabel *Subscript2;  // the subscript of Label23, a label without a name of its own
 
-private:
+  private:
     // The boxes of the formula characters as designed, before they sized themselves.
     using DesignedBoxes = QHash<const TLabel *, QRect>;
     void arrange() override;

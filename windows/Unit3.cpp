@@ -26,28 +26,33 @@ TForm3::TForm3()
     Label9 = new TLabel(c, "Label9", {281, 62, 47, 37}, QStringLiteral(" Q "), Formula(true));
     Label3 = new TLabel(c, "Label3", {214, 74, 29, 37}, QStringLiteral("m"), Formula());
     Label1 = new TLabel(c, "Label1", {253, 79, 21, 37}, QStringLiteral("="), Formula());
-    Label15 = new TLabel(c, "Label15", {208, 136, 113, 24}, QStringLiteral("Введіть дані"), Plain(20));
+    Label15 =
+        new TLabel(c, "Label15", {208, 136, 113, 24}, QStringLiteral("Введіть дані"), Plain(20));
     Label16 = new TLabel(c, "Label16", {152, 352, 58, 29}, QStringLiteral("m ="), Quantity());
     Label17 = new TLabel(c, "Label17", {352, 352, 40, 29}, QStringLiteral("кг"), Quantity());
     Label18 = new TLabel(c, "Label18", {224, 176, 64, 29}, QStringLiteral("кДж"), Quantity());
     Label19 = new TLabel(c, "Label19", {31, 174, 57, 29}, QStringLiteral("Q ="), Quantity());
-    Label20 = new TLabel(c, "Label20", {344, 176, 109, 16}, QStringLiteral("Назва речовини"), Plain(13));
+    Label20 =
+        new TLabel(c, "Label20", {344, 176, 109, 16}, QStringLiteral("Назва речовини"), Plain(13));
     Image1 = FrameStrip(c, "Image1", {-1, -7, 10, 457});
     Image2 = FrameStrip(c, "Image2", {541, -23, 9, 473});
     Image3 = FrameStrip(c, "Image3", {-169, 433, 719, 17});
-    SpeedButton1 = new TSpeedButton(c, "SpeedButton1", {240, 304, 89, 33},
-                                    RasterPicture(PictureName::ComputeFace), QStringLiteral("Обчислити"));
+    SpeedButton1 =
+        new TSpeedButton(c, "SpeedButton1", {240, 304, 89, 33},
+                         RasterPicture(PictureName::ComputeFace), QStringLiteral("Обчислити"));
     Image4 = FrameStrip(c, "Image4", {-20, -4, 570, 17});
-    SpeedButton2 = new TSpeedButton(c, "SpeedButton2", {243, 397, 81, 33},
-                                    RasterPicture(PictureName::BackFace), QStringLiteral("Спочатку"));
+    SpeedButton2 =
+        new TSpeedButton(c, "SpeedButton2", {243, 397, 81, 33},
+                         RasterPicture(PictureName::BackFace), QStringLiteral("Спочатку"));
     Label10 = new TLabel(c, "Label10", {464, 264, 40, 29}, QStringLiteral("кг"), Quantity());
     Label34 = new TLabel(c, "Label34", {456, 240, 71, 29}, QStringLiteral("кДж "), Quantity(true));
     Label21 = new TLabel(c, "Label21", {337, 250, 51, 29}, QStringLiteral("L ="), Quantity());
     Edit1 = new TEdit(c, "Edit1", {216, 360, 129, 21}, QStringLiteral("Маса, кг"), true);
     Edit2 = new TEdit(c, "Edit2", {88, 184, 129, 21}, QStringLiteral("Кількість теплоти, кДж"));
-    Edit3 = new TEdit(c, "Edit3", {392, 252, 57, 21}, QStringLiteral("Питома теплота плавлення, кДж/кг"),
-                      true);
-    ComboBox1 = new TComboBox(c, "ComboBox1", {328, 208, 145, 21}, QStringLiteral("Назва речовини"));
+    Edit3 = new TEdit(c, "Edit3", {392, 252, 57, 21},
+                      QStringLiteral("Питома теплота плавлення, кДж/кг"), true);
+    ComboBox1 =
+        new TComboBox(c, "ComboBox1", {328, 208, 145, 21}, QStringLiteral("Назва речовини"));
 
     RunGuarded([this] { FormCreate(); });
     connect(ComboBox1, &TComboBox::select, this,

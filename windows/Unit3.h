@@ -13,7 +13,7 @@ class TSpeedButton;
 
 class TForm3 : public TForm {
     Q_OBJECT
-public:
+  public:
     TForm3();
 
     TLabel *Label2, *Label4, *Label9, *Label3, *Label1, *Label15, *Label16, *Label17, *Label18,
@@ -29,7 +29,7 @@ public:
     // This window's heat of fusion in kJ/kg: 0 until a substance is chosen.
     std::int32_t selectedHeat = 0;
 
-private:
+  private:
     void FormCreate();
     void ComboBox1Select(int row);
     void SpeedButton1Click();

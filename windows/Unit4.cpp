@@ -26,30 +26,36 @@ TForm4::TForm4()
     Label9 = new TLabel(c, "Label9", {208, 112, 27, 37}, QStringLiteral("Q"), Formula());
     Label3 = new TLabel(c, "Label3", {270, 108, 29, 37}, QStringLiteral("m"), Formula());
     Label1 = new TLabel(c, "Label1", {241, 113, 21, 37}, QStringLiteral("="), Formula());
-    Label15 = new TLabel(c, "Label15", {208, 160, 113, 24}, QStringLiteral("Введіть дані"), Plain(20));
+    Label15 =
+        new TLabel(c, "Label15", {208, 160, 113, 24}, QStringLiteral("Введіть дані"), Plain(20));
     Label16 = new TLabel(c, "Label16", {16, 240, 58, 29}, QStringLiteral("m ="), Quantity());
     Label17 = new TLabel(c, "Label17", {224, 240, 40, 29}, QStringLiteral("кг"), Quantity());
     Label18 = new TLabel(c, "Label18", {344, 360, 64, 29}, QStringLiteral("кДж"), Quantity());
     Label19 = new TLabel(c, "Label19", {151, 358, 57, 29}, QStringLiteral("Q ="), Quantity());
     Label33 = new TLabel(c, "Label33", {300, 93, 9, 48}, QStringLiteral("."), FormulaDot());
-    Label20 = new TLabel(c, "Label20", {344, 192, 109, 16}, QStringLiteral("Назва речовини"), Plain(13));
+    Label20 =
+        new TLabel(c, "Label20", {344, 192, 109, 16}, QStringLiteral("Назва речовини"), Plain(13));
     Image1 = FrameStrip(c, "Image1", {-1, -5, 10, 457});
     Image2 = FrameStrip(c, "Image2", {542, 0, 9, 452});
     Image3 = FrameStrip(c, "Image3", {-33, 435, 584, 17});
-    SpeedButton2 = new TSpeedButton(c, "SpeedButton2", {243, 397, 81, 33},
-                                    RasterPicture(PictureName::BackFace), QStringLiteral("Спочатку"));
-    SpeedButton1 = new TSpeedButton(c, "SpeedButton1", {243, 320, 81, 33},
-                                    RasterPicture(PictureName::ComputeFace), QStringLiteral("Обчислити"));
+    SpeedButton2 =
+        new TSpeedButton(c, "SpeedButton2", {243, 397, 81, 33},
+                         RasterPicture(PictureName::BackFace), QStringLiteral("Спочатку"));
+    SpeedButton1 =
+        new TSpeedButton(c, "SpeedButton1", {243, 320, 81, 33},
+                         RasterPicture(PictureName::ComputeFace), QStringLiteral("Обчислити"));
     Image4 = FrameStrip(c, "Image4", {-19, -4, 570, 17});
     Label4 = new TLabel(c, "Label4", {313, 112, 20, 37}, QStringLiteral("L"), Formula());
     Label5 = new TLabel(c, "Label5", {464, 280, 40, 29}, QStringLiteral("кг"), Quantity());
     Label34 = new TLabel(c, "Label34", {456, 256, 71, 29}, QStringLiteral("кДж "), Quantity(true));
     Label6 = new TLabel(c, "Label6", {329, 266, 51, 29}, QStringLiteral("L ="), Quantity());
     Edit1 = new TEdit(c, "Edit1", {80, 248, 129, 21}, QStringLiteral("Маса, кг"));
-    Edit2 = new TEdit(c, "Edit2", {208, 368, 129, 21}, QStringLiteral("Кількість теплоти, кДж"), true);
-    Edit3 = new TEdit(c, "Edit3", {384, 268, 65, 21}, QStringLiteral("Питома теплота плавлення, кДж/кг"),
-                      true);
-    ComboBox1 = new TComboBox(c, "ComboBox1", {328, 224, 145, 21}, QStringLiteral("Назва речовини"));
+    Edit2 =
+        new TEdit(c, "Edit2", {208, 368, 129, 21}, QStringLiteral("Кількість теплоти, кДж"), true);
+    Edit3 = new TEdit(c, "Edit3", {384, 268, 65, 21},
+                      QStringLiteral("Питома теплота плавлення, кДж/кг"), true);
+    ComboBox1 =
+        new TComboBox(c, "ComboBox1", {328, 224, 145, 21}, QStringLiteral("Назва речовини"));
 
     RunGuarded([this] { FormCreate(); });
     connect(ComboBox1, &TComboBox::select, this,
@@ -69,7 +75,8 @@ void TForm4::FormCreate() { FillWithSubstances(ComboBox1); }
 void TForm4::ComboBox1Select(int row) { Edit3->setText(TakeSubstance(row, selectedHeat)); }
 
 void TForm4::SpeedButton1Click() {
-    Edit2->setText(QString::fromStdString(ComputeHeatQuantity(Edit1->bytes().toStdString(), selectedHeat)));
+    Edit2->setText(
+        QString::fromStdString(ComputeHeatQuantity(Edit1->bytes().toStdString(), selectedHeat)));
 }
 
 void TForm4::SpeedButton2Click() { Close(this); }

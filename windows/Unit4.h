@@ -13,7 +13,7 @@ class TSpeedButton;
 
 class TForm4 : public TForm {
     Q_OBJECT
-public:
+  public:
     TForm4();
 
     TLabel *Label2, *Label9, *Label3, *Label1, *Label15, *Label16, *Label17, *Label18, *Label19,
@@ -28,7 +28,7 @@ public:
     // This window's heat of fusion in kJ/kg: 0 until a substance is chosen.
     std::int32_t selectedHeat = 0;
 
-private:
+  private:
     void arrange() override;
     void FormCreate();
     void ComboBox1Select(int row);

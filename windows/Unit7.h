@@ -10,7 +10,7 @@ class TSpeedButton;
 
 class TForm7 : public TForm {
     Q_OBJECT
-public:
+  public:
     TForm7();
 
     TLabel *Label2, *Label3, *Label1, *Label15, *Label16, *Label17, *Label18, *Label19, *Label20,
@@ -22,7 +22,7 @@ public:
     TLabel *Label14;
     TEdit *Edit1, *Edit2, *Edit3;
 
-private:
+  private:
     void SpeedButton1Click();
     void SpeedButton2Click();
 };

@@ -10,7 +10,7 @@ class TSpeedButton;
 
 class TForm8 : public TForm {
     Q_OBJECT
-public:
+  public:
     TForm8();
 
     TSpeedButton *SpeedButton1;
@@ -19,6 +19,6 @@ public:
     TImage *Image1;
     TLabel *Label6, *Label7, *Label8, *Comments, *Label9, *Label10, *Label11, *Label12, *Label13;
 
-private:
+  private:
     void SpeedButton1Click();
 };

@@ -7,5 +7,5 @@ TForm9::TForm9()
                        .storedPosition = {331, 273},
                        .placement = Placement::Centred,
                        .labelBox = {8, 8, 353, 121},
-                       .text = QStringLiteral(
-                           "Кількість теплоти - це енергія, яку тіло дістає або втрачає під час теплообміну")}) {}
+                       .text = QStringLiteral("Кількість теплоти - це енергія, яку тіло дістає або "
+                                              "втрачає під час теплообміну")}) {}

@@ -4,6 +4,6 @@
 
 class TForm9 : public TDefinitionForm {
     Q_OBJECT
-public:
+  public:
     TForm9();
 };

@@ -22,11 +22,11 @@
 namespace {
 // Notes when a widget has been painted.
 class PaintWatch : public QObject {
-public:
+  public:
     explicit PaintWatch(QWidget *widget) { widget->installEventFilter(this); }
     bool painted = false;
 
-protected:
+  protected:
     bool eventFilter(QObject *, QEvent *event) override {
         if (event->type() == QEvent::Paint) painted = true;
         return false;
@@ -65,7 +65,8 @@ Summary CoreAlone() {
         const auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < kCalls; ++i)
             sink += ComputeFusionHeat("680", (i & 1) ? "2" : "2.5").substanceName.size();
-        const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;
+        const std::chrono::duration<double, std::micro> took =
+            std::chrono::steady_clock::now() - start;
         batches.push_back(took.count() / kCalls);
     }
     if (sink == 0) std::puts("");  // keeps the calls from being optimised away

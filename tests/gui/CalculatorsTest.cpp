@@ -27,7 +27,7 @@ void Retype(TEdit *edit, const QString &text) {
 
 class CalculatorsTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void initTestCase() {
         StartProgram();
         Show(Form1);
@@ -63,11 +63,26 @@ private slots:
         QTest::addColumn<QString>("mass");
         QTest::addColumn<QString>("result");
         QTest::addColumn<QString>("name");
-        QTest::newRow("half away in the text") << "1" << "8" << "     0.13" << "Ртуть";
-        QTest::newRow("half to even when naming") << "125" << "2" << "    62.50" << "Олово";
-        QTest::newRow("tie to the lower row") << "126" << "2" << "    63.00" << "Золото";
-        QTest::newRow("negative") << "-680" << "2" << "  -340.00" << "Ртуть";
-        QTest::newRow("nothing near enough") << "1e6" << "1" << "1000000.0" << "";
+        QTest::newRow("half away in the text") << "1"
+                                               << "8"
+                                               << "     0.13"
+                                               << "Ртуть";
+        QTest::newRow("half to even when naming") << "125"
+                                                  << "2"
+                                                  << "    62.50"
+                                                  << "Олово";
+        QTest::newRow("tie to the lower row") << "126"
+                                              << "2"
+                                              << "    63.00"
+                                              << "Золото";
+        QTest::newRow("negative") << "-680"
+                                  << "2"
+                                  << "  -340.00"
+                                  << "Ртуть";
+        QTest::newRow("nothing near enough") << "1e6"
+                                             << "1"
+                                             << "1000000.0"
+                                             << "";
     }
     void heatOfFusionResults() {
         QFETCH(QString, heat);
@@ -170,11 +185,21 @@ private slots:
         QTest::addColumn<QString>("heat");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("result");
-        QTest::newRow("no substance") << "1950" << "Floating point division by zero." << "";
-        QTest::newRow("zero over zero") << "0" << "Invalid floating point operation." << "";
-        QTest::newRow("empty") << "" << "Invalid floating point operation." << "";
-        QTest::newRow("beyond a double") << "1e400" << "Floating point overflow." << "";
-        QTest::newRow("infinity") << "1e5120" << "" << "             +Inf";
+        QTest::newRow("no substance") << "1950"
+                                      << "Floating point division by zero."
+                                      << "";
+        QTest::newRow("zero over zero") << "0"
+                                        << "Invalid floating point operation."
+                                        << "";
+        QTest::newRow("empty") << ""
+                               << "Invalid floating point operation."
+                               << "";
+        QTest::newRow("beyond a double") << "1e400"
+                                         << "Floating point overflow."
+                                         << "";
+        QTest::newRow("infinity") << "1e5120"
+                                  << ""
+                                  << "             +Inf";
     }
     void massFaults() {
         QFETCH(QString, heat);
@@ -186,7 +211,8 @@ private slots:
         Retype(Form3->Edit2, heat);
         ClickOn(Form3->SpeedButton1);
         QCOMPARE(Errors().texts, message.isEmpty() ? QStringList{} : QStringList{message});
-        if (!message.isEmpty()) QCOMPARE(Errors().captions.first(), QStringLiteral("gui-calculators"));
+        if (!message.isEmpty())
+            QCOMPARE(Errors().captions.first(), QStringLiteral("gui-calculators"));
         QCOMPARE(Form3->Edit1->text(), result);
         QVERIFY(ArithmeticStateIsClean());
     }
@@ -214,13 +240,28 @@ private slots:
         QTest::addColumn<QString>("selected");
         QTest::addColumn<int>("row");
         QTest::addColumn<int>("selects");  // how often ComboBox1Select ran
-        QTest::newRow("one letter completes") << "з" << "залізо" << "алізо" << 1 << 1;
-        QTest::newRow("capital letter") << "З" << "Залізо" << "алізо" << 1 << 1;
-        QTest::newRow("next letter moves on") << "зо" << "золото" << "лото" << 2 << 2;
-        QTest::newRow("same row again runs nothing") << "зал" << "зал" "ізо" << "ізо" << 1 << 1;
-        QTest::newRow("no entry begins so") << "зx" << "зx" << "" << -1 << 1;
-        QTest::newRow("backspace forgets") << "з\b" << "з" << "" << -1 << 1;
-        QTest::newRow("free text") << "qq" << "qq" << "" << -1 << 0;
+        QTest::newRow("one letter completes") << "з"
+                                              << "залізо"
+                                              << "алізо" << 1 << 1;
+        QTest::newRow("capital letter") << "З"
+                                        << "Залізо"
+                                        << "алізо" << 1 << 1;
+        QTest::newRow("next letter moves on") << "зо"
+                                              << "золото"
+                                              << "лото" << 2 << 2;
+        QTest::newRow("same row again runs nothing") << "зал"
+                                                     << "зал"
+                                                        "ізо"
+                                                     << "ізо" << 1 << 1;
+        QTest::newRow("no entry begins so") << "зx"
+                                            << "зx"
+                                            << "" << -1 << 1;
+        QTest::newRow("backspace forgets") << "з\b"
+                                           << "з"
+                                           << "" << -1 << 1;
+        QTest::newRow("free text") << "qq"
+                                   << "qq"
+                                   << "" << -1 << 0;
     }
     void substanceListTyping() {
         QFETCH(QString, keys);

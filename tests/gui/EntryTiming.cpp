@@ -3,6 +3,7 @@
 //   QT_QPA_PLATFORM=offscreen build/tests/gui/entry-timing
 #include <QClipboard>
 #include <QElapsedTimer>
+
 #include "ProgramFixture.h"
 #include "shell/TEdit.h"
 #include "shell/TSpeedButton.h"
@@ -14,7 +15,8 @@ int main(int argc, char **argv) {
     for (int size : {1000, 30000, 300000}) {
         Form7->Edit2->clear();
         QGuiApplication::clipboard()->setText(QString(size, u'7'));
-        QElapsedTimer t; t.start();
+        QElapsedTimer t;
+        t.start();
         Form7->Edit2->setFocus();
         QTest::keyClick(Form7->Edit2, Qt::Key_V, Qt::ControlModifier);
         const qint64 paste = t.nsecsElapsed();
@@ -25,8 +27,11 @@ int main(int argc, char **argv) {
         Form7->Edit3->setText("2");
         ClickOn(Form7->SpeedButton1);
         const qint64 compute = t.nsecsElapsed();
-        printf("%7d chars: paste %.2f ms, 1000 held-key repeats %.2f ms (%.1f us/key), compute %.2f ms, errors %lld\n",
-               size, paste / 1e6, keys / 1e6, keys / 1e3 / 1000, compute / 1e6, (long long)Errors().texts.size());
+        printf(
+            "%7d chars: paste %.2f ms, 1000 held-key repeats %.2f ms (%.1f us/key), compute %.2f "
+            "ms, errors %lld\n",
+            size, paste / 1e6, keys / 1e6, keys / 1e3 / 1000, compute / 1e6,
+            (long long)Errors().texts.size());
         Errors().clear();
     }
 }

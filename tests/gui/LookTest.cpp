@@ -1,8 +1,7 @@
 // What the windows look like, pixel by pixel: frame strips, the open top of the main
 // window, the big letters in the statement's gaps, the definition boxes.
-#include <QtTest>
-
 #include <QMenuBar>
+#include <QtTest>
 
 #include "ProgramFixture.h"
 #include "shell/Palette.h"
@@ -40,7 +39,7 @@ QList<int> FrameThickness(TForm *form) {
 
 class LookTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void initTestCase() {
         StartProgram();
         Show(Form1);  // as at start-up: the main window is arranged when it is shown
@@ -63,8 +62,9 @@ private slots:
         QVERIFY(form);
         QCOMPARE(FrameThickness(form), thickness);
         const QImage image = form->client()->grab().toImage();
-        for (QPoint corner : {QPoint(0, 0), QPoint(image.width() - 1, 0), QPoint(0, image.height() - 1),
-                              QPoint(image.width() - 1, image.height() - 1)})
+        for (QPoint corner :
+             {QPoint(0, 0), QPoint(image.width() - 1, 0), QPoint(0, image.height() - 1),
+              QPoint(image.width() - 1, image.height() - 1)})
             QVERIFY(IsFrameBlue(image, corner.x(), corner.y()));
     }
 
@@ -77,7 +77,8 @@ private slots:
         QVERIFY(IsFrameBlue(image, 300, 417));
         QVERIFY(IsFrameBlue(image, 4, 415));
         QVERIFY(IsFrameBlue(image, 620, 415));
-        for (int x = 9; x <= 617; x += 8) QVERIFY2(!IsFrameBlue(image, x, 0), qPrintable(QString::number(x)));
+        for (int x = 9; x <= 617; x += 8)
+            QVERIFY2(!IsFrameBlue(image, x, 0), qPrintable(QString::number(x)));
         QCOMPARE(FrameThickness(Form1), (QList<int>{9, 13, 0, 15}));
     }
 
@@ -104,8 +105,9 @@ private slots:
     void controlsTakeTheWindowFont() {
         Show(Form4);
         Show(Form2);
-        for (QWidget *control : {static_cast<QWidget *>(Form4->Edit1), static_cast<QWidget *>(Form4->ComboBox1),
-                                 static_cast<QWidget *>(Form2->RadioButton1)}) {
+        for (QWidget *control :
+             {static_cast<QWidget *>(Form4->Edit1), static_cast<QWidget *>(Form4->ComboBox1),
+              static_cast<QWidget *>(Form2->RadioButton1)}) {
             QCOMPARE(control->font().family(), QStringLiteral("Liberation Sans"));
             QCOMPARE(control->font().pixelSize(), 11);
             QCOMPARE(QFontInfo(control->font()).family(), QStringLiteral("Liberation Sans"));

@@ -34,16 +34,23 @@ struct Action {
     int target;    // which window, control or item
     QString text;  // what is typed or pasted
     QString describe() const {
-        static const char *names[] = {"menu", "continue", "close", "choose", "type", "paste", "list key", "compute", "back"};
-        QString shown = text.size() > 24 ? text.left(24) + QStringLiteral("…(%1 chars)").arg(text.size()) : text;
-        return QStringLiteral("%1 #%2 \"%3\"").arg(QLatin1String(names[int(kind)])).arg(target).arg(shown);
+        static const char *names[] = {"menu",  "continue", "close",   "choose", "type",
+                                      "paste", "list key", "compute", "back"};
+        QString shown = text.size() > 24
+                            ? text.left(24) + QStringLiteral("…(%1 chars)").arg(text.size())
+                            : text;
+        return QStringLiteral("%1 #%2 \"%3\"")
+            .arg(QLatin1String(names[int(kind)]))
+            .arg(target)
+            .arg(shown);
     }
 };
 
 QString RandomText(QRandomGenerator &rng) {
-    static const QStringList pieces = {"0", "1", "2", "7", "12", "340", "680", "1950", ".", ",", "-", "+", "e", "E",
-                                       "e5", "e-3", "1e400", "1e5120", "e4932", " ", "\t", "x", "л", "з", "Лід",
-                                       "і", "ї", "є", "\u00a0", "9999999999", "0.125", "--", "1.2.3"};
+    static const QStringList pieces = {
+        "0", "1", "2",   "7",  "12",  "340",   "680",    "1950",       ".",     ",",  "-",
+        "+", "e", "E",   "e5", "e-3", "1e400", "1e5120", "e4932",      " ",     "\t", "x",
+        "л", "з", "Лід", "і",  "ї",   "є",     "\u00a0", "9999999999", "0.125", "--", "1.2.3"};
     QString text;
     const int n = int(rng.bounded(1, 6));
     for (int i = 0; i < n; ++i) text += pieces[int(rng.bounded(int(pieces.size())))];
@@ -62,7 +69,8 @@ QList<Action> MakeActions(quint32 seed, int count) {
         Action a{Kind(k), int(rng.bounded(64)), {}};
         if (a.kind == Kind::Type) a.text = RandomText(rng);
         if (a.kind == Kind::Paste)
-            a.text = rng.bounded(4) == 0 ? QString(30000, QChar(u"0123456789.e"[rng.bounded(12)])) : RandomText(rng);
+            a.text = rng.bounded(4) == 0 ? QString(30000, QChar(u"0123456789.e"[rng.bounded(12)]))
+                                         : RandomText(rng);
         actions << a;
     }
     return actions;
@@ -99,17 +107,21 @@ void Perform(const Action &a) {
             items[a.target % items.size()]->trigger();
             break;
         }
-        case Kind::Continue: ClickOn(Form1->SpeedButton2); break;
+        case Kind::Continue:
+            ClickOn(Form1->SpeedButton2);
+            break;
         case Kind::CloseWindow: {
             QList<TForm *> shown;
             for (QWidget *w : QApplication::topLevelWidgets())
-                if (auto *f = qobject_cast<TForm *>(w); f && f != Form1 && f->isVisible()) shown << f;
+                if (auto *f = qobject_cast<TForm *>(w); f && f != Form1 && f->isVisible())
+                    shown << f;
             if (!shown.isEmpty()) Close(shown[a.target % shown.size()]);
             break;
         }
         case Kind::Choose:
             if (Form2->isVisible()) {
-                TRadioButton *radios[] = {Form2->RadioButton2, Form2->RadioButton5, Form2->RadioButton1};
+                TRadioButton *radios[] = {Form2->RadioButton2, Form2->RadioButton5,
+                                          Form2->RadioButton1};
                 TRadioButton *r = radios[a.target % 3];
                 if (a.target % 2 && r->hasFocus())
                     QTest::keyClick(r, a.target % 4 < 2 ? Qt::Key_Up : Qt::Key_Down);
@@ -136,19 +148,26 @@ void Perform(const Action &a) {
             if (TForm *f = VisibleCalculator(a.target); f && f != Form7) {
                 auto *box = f->findChild<TComboBox *>();
                 const int key = a.target % 6;
-                if (key == 0) QTest::keyClick(box, Qt::Key_Down);
-                else if (key == 1) QTest::keyClick(box, Qt::Key_Up);
-                else if (key == 2) QTest::keyClick(box, Qt::Key_Backspace);
-                else TypeText(box, QString(QStringLiteral("зЗлсqаМ")[a.target % 7]));
+                if (key == 0)
+                    QTest::keyClick(box, Qt::Key_Down);
+                else if (key == 1)
+                    QTest::keyClick(box, Qt::Key_Up);
+                else if (key == 2)
+                    QTest::keyClick(box, Qt::Key_Backspace);
+                else
+                    TypeText(box, QString(QStringLiteral("зЗлсqаМ")[a.target % 7]));
             }
             break;
         case Kind::Compute:
-            if (TForm *f = VisibleCalculator(a.target)) ClickOn(f->findChild<TSpeedButton *>("SpeedButton1"));
+            if (TForm *f = VisibleCalculator(a.target))
+                ClickOn(f->findChild<TSpeedButton *>("SpeedButton1"));
             break;
         case Kind::Back:
-            if (TForm *f = VisibleCalculator(a.target)) ClickOn(f->findChild<TSpeedButton *>("SpeedButton2"));
+            if (TForm *f = VisibleCalculator(a.target))
+                ClickOn(f->findChild<TSpeedButton *>("SpeedButton2"));
             break;
-        case Kind::Count: break;
+        case Kind::Count:
+            break;
     }
 }
 
@@ -167,22 +186,27 @@ QString CheckAfter(const Action &a, const QHash<TForm *, QStringList> &before,
         const QStringList now = TextsOf(f);
         if (!f->isVisible() && !wasVisible.contains(f) && now != before[f])
             return f->objectName() + " changed while hidden";
-        if (failed && a.kind == Kind::Compute && now != before[f]) return f->objectName() + " changed on a failure";
+        if (failed && a.kind == Kind::Compute && now != before[f])
+            return f->objectName() + " changed on a failure";
     }
     for (const QString &t : Errors().texts)
         if (!QStringList{"Invalid floating point operation.", "Floating point division by zero.",
-                         "Floating point overflow."}.contains(t))
+                         "Floating point overflow."}
+                 .contains(t))
             return "unknown error text " + t;
     if (a.kind == Kind::Compute && !failed) {
         try {
             if (Form4->isVisible() && Form4->Edit2->text() != before[Form4].value(1) &&
-                Form4->Edit2->text().toStdString() != ComputeHeatQuantity(Bytes(Form4->Edit1), Form4->selectedHeat))
+                Form4->Edit2->text().toStdString() !=
+                    ComputeHeatQuantity(Bytes(Form4->Edit1), Form4->selectedHeat))
                 return "heat quantity differs from the core";
             if (Form3->isVisible() && Form3->Edit1->text() != before[Form3].value(0) &&
-                Form3->Edit1->text().toStdString() != ComputeMass(Bytes(Form3->Edit2), Form3->selectedHeat))
+                Form3->Edit1->text().toStdString() !=
+                    ComputeMass(Bytes(Form3->Edit2), Form3->selectedHeat))
                 return "mass differs from the core";
             if (Form7->isVisible() && Form7->Edit1->text() != before[Form7].value(0)) {
-                const FusionHeatResult r = ComputeFusionHeat(Bytes(Form7->Edit2), Bytes(Form7->Edit3));
+                const FusionHeatResult r =
+                    ComputeFusionHeat(Bytes(Form7->Edit2), Bytes(Form7->Edit3));
                 if (Form7->Edit1->text().toStdString() != r.heatOfFusion ||
                     Form7->Label9->text().toStdString() != r.substanceName)
                     return "heat of fusion differs from the core";
@@ -192,10 +216,12 @@ QString CheckAfter(const Action &a, const QHash<TForm *, QStringList> &before,
             return "the core faults where the window showed a result";
         }
     }
-    for (auto [form, heat, edit] : {std::tuple<TForm *, int, TEdit *>{Form3, Form3->selectedHeat, Form3->Edit3},
-                                    std::tuple<TForm *, int, TEdit *>{Form4, Form4->selectedHeat, Form4->Edit3}}) {
+    for (auto [form, heat, edit] :
+         {std::tuple<TForm *, int, TEdit *>{Form3, Form3->selectedHeat, Form3->Edit3},
+          std::tuple<TForm *, int, TEdit *>{Form4, Form4->selectedHeat, Form4->Edit3}}) {
         const QString expected = heat == 0 ? QString() : QString::fromStdString(WriteWhole(heat));
-        if (edit->text() != expected) return form->objectName() + ": selectedHeat and Edit3 disagree";
+        if (edit->text() != expected)
+            return form->objectName() + ": selectedHeat and Edit3 disagree";
     }
     return {};
 }
@@ -220,7 +246,8 @@ std::pair<int, QString> Run(const QList<Action> &actions) {
         Errors().clear();
         Perform(actions[i]);
         if (actions[i].kind == Kind::Compute && wasVisible.size()) ++tally.computed;
-        if ((actions[i].kind == Kind::Type || actions[i].kind == Kind::Paste) && wasVisible.size()) ++tally.typed;
+        if ((actions[i].kind == Kind::Type || actions[i].kind == Kind::Paste) && wasVisible.size())
+            ++tally.typed;
         tally.faults += int(Errors().texts.size());
         const QString broken = CheckAfter(actions[i], before, wasVisible);
         if (!broken.isEmpty()) return {i, broken};
@@ -241,7 +268,7 @@ QList<Action> Shorten(QList<Action> actions) {
 
 class MonkeyTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void initTestCase() {
         StartProgram();
         DestroyForms();
@@ -250,7 +277,8 @@ private slots:
 
     void randomPupil_data() {
         QTest::addColumn<quint32>("seed");
-        for (quint32 seed : {1u, 2u, 3u, 4u, 5u}) QTest::newRow(qPrintable(QString::number(seed))) << seed;
+        for (quint32 seed : {1u, 2u, 3u, 4u, 5u})
+            QTest::newRow(qPrintable(QString::number(seed))) << seed;
     }
     void randomPupil() {
         QFETCH(quint32, seed);
@@ -262,7 +290,10 @@ private slots:
               int(actions.size()), tally.computed, tally.faults, tally.typed);
         if (at < 0) return;
         const QList<Action> shortest = Shorten(actions.mid(0, at + 1));
-        QString report = QStringLiteral("seed %1, action %2: %3\nshortest sequence:").arg(seed).arg(at).arg(reason);
+        QString report = QStringLiteral("seed %1, action %2: %3\nshortest sequence:")
+                             .arg(seed)
+                             .arg(at)
+                             .arg(reason);
         for (const Action &a : shortest) report += "\n  " + a.describe();
         QFAIL(qPrintable(report));
     }

@@ -25,7 +25,7 @@ QList<QWidget *> VisibleWindows() {
 
 class NavigationTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void initTestCase() {
         StartProgram();
         Show(Form1);
@@ -52,16 +52,16 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("caption");
         const char *rows[][3] = {
-            {"N5", "Form17", "Теплообмін"},
-            {"N14", "Form18", "Теплопровідність"}, {"N15", "Form19", "Конвекція"},
-            {"N16", "Form20", "Променевий теплообмін"}, {"N17", "Form9", "Кількість теплоти"},
-            {"N7", "Form10", "Нагрівання"},      {"N8", "Form11", "Охолодження"},
-            {"N10", "Form12", "Плавлення"},      {"N9", "Form13", "Тверднення"},
-            {"N11", "Form14", "Пароутворення"},  {"N12", "Form15", "Конденсація"},
-            {"N13", "Form16", "Горіння"},        {"N18", "Form21", "Магічний трикутник"},
-            {"N20", "Form8", "Про програму"},
+            {"N5", "Form17", "Теплообмін"},          {"N14", "Form18", "Теплопровідність"},
+            {"N15", "Form19", "Конвекція"},          {"N16", "Form20", "Променевий теплообмін"},
+            {"N17", "Form9", "Кількість теплоти"},   {"N7", "Form10", "Нагрівання"},
+            {"N8", "Form11", "Охолодження"},         {"N10", "Form12", "Плавлення"},
+            {"N9", "Form13", "Тверднення"},          {"N11", "Form14", "Пароутворення"},
+            {"N12", "Form15", "Конденсація"},        {"N13", "Form16", "Горіння"},
+            {"N18", "Form21", "Магічний трикутник"}, {"N20", "Form8", "Про програму"},
         };
-        QTest::newRow("N21") << "N21" << "Form2" << QStringLiteral("Питання");
+        QTest::newRow("N21") << "N21"
+                             << "Form2" << QStringLiteral("Питання");
         for (auto &row : rows)
             QTest::newRow(row[0]) << row[0] << row[1] << QString::fromUtf8(row[2]);
     }

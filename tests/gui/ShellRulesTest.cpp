@@ -5,12 +5,12 @@
 
 #include "core/arithmetic_fault.h"
 #include "core/arithmetic_mode.h"
+#include "shell/EmbeddedFaces.h"
 #include "shell/ErrorBox.h"
 #include "shell/Guard.h"
 #include "shell/ProgramTitle.h"
 #include "shell/TForm.h"
 #include "shell/TImage.h"
-#include "shell/EmbeddedFaces.h"
 #include "shell/TLabel.h"
 #include "shell/TextStyles.h"
 
@@ -27,7 +27,8 @@ QStringList ReferenceLines(const QString &text, const QFont &font, qreal limit) 
         while (pos < n) {
             int wordEnd = pos;
             while (wordEnd < n && text[wordEnd] != u' ') ++wordEnd;
-            if (lastFit >= 0 && metrics.horizontalAdvance(text.mid(lineStart, wordEnd - lineStart)) > limit)
+            if (lastFit >= 0 &&
+                metrics.horizontalAdvance(text.mid(lineStart, wordEnd - lineStart)) > limit)
                 break;
             lastFit = wordEnd;
             pos = wordEnd;
@@ -45,15 +46,20 @@ QStringList ReferenceLines(const QString &text, const QFont &font, qreal limit) 
 
 class ShellRulesTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void programTitle_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("title");
-        QTest::newRow("dos name") << "C:/GAMES/PROGRAM.EXE" << "Program";
-        QTest::newRow("cut at first dot") << "/usr/bin/my.tool.bin" << "my";
-        QTest::newRow("no dot") << "/opt/plavlennia" << "plavlennia";
-        QTest::newRow("cyrillic") << "/x/ПРОГРАМА.EXE" << "Програма";
-        QTest::newRow("one letter") << "/x/q" << "q";
+        QTest::newRow("dos name") << "C:/GAMES/PROGRAM.EXE"
+                                  << "Program";
+        QTest::newRow("cut at first dot") << "/usr/bin/my.tool.bin"
+                                          << "my";
+        QTest::newRow("no dot") << "/opt/plavlennia"
+                                << "plavlennia";
+        QTest::newRow("cyrillic") << "/x/ПРОГРАМА.EXE"
+                                  << "Програма";
+        QTest::newRow("one letter") << "/x/q"
+                                    << "q";
     }
     void programTitle() {
         QFETCH(QString, path);
@@ -64,12 +70,18 @@ private slots:
     void errorBoxText_data() {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("text");
-        QTest::newRow("letter") << "Floating point division by zero" << "Floating point division by zero.";
-        QTest::newRow("digit") << "Code 7" << "Code 7.";
-        QTest::newRow("full stop") << "Done." << "Done.";
-        QTest::newRow("comma comes before the stop") << "a," << "a,";
-        QTest::newRow("slash comes after it") << "a/" << "a/.";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("letter") << "Floating point division by zero"
+                                << "Floating point division by zero.";
+        QTest::newRow("digit") << "Code 7"
+                               << "Code 7.";
+        QTest::newRow("full stop") << "Done."
+                                   << "Done.";
+        QTest::newRow("comma comes before the stop") << "a,"
+                                                     << "a,";
+        QTest::newRow("slash comes after it") << "a/"
+                                              << "a/.";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void errorBoxText() {
         QFETCH(QString, message);
@@ -125,10 +137,12 @@ private slots:
             QStringLiteral("Тіло (або рідина) масою      ,  що має питому теплоту плавлення      , "
                            "плавиться (або кристалізується). Кількість теплоти дорівнює      ."),
             QStringLiteral("AV AVA To Ta Yo LT AV WA  Ty  P. Fy AV AW V, Y. T: L' AV"),
-            QStringLiteral("   Пароутворення — це перехід речовини з рідкого стану в газоподібний."),
+            QStringLiteral(
+                "   Пароутворення — це перехід речовини з рідкого стану в газоподібний."),
             QStringLiteral("Надзвичайнодовгеслово, якого не вміщує жоден рядок"),
         };
-        for (const QFont &font : {SansFont(24, FontStyle::Bold), SansFont(13), SansFont(20, FontStyle::BoldItalic)})
+        for (const QFont &font :
+             {SansFont(24, FontStyle::Bold), SansFont(13), SansFont(20, FontStyle::BoldItalic)})
             for (const QString &text : texts)
                 for (int width = 30; width <= 620; width += 3) {
                     TLabel label(nullptr, "wrapped", {0, 0, width, 40}, text,

@@ -12,8 +12,8 @@
 #include "shell/TLabel.h"
 #include "windows/Forms.h"
 #include "windows/Unit1.h"
-#include "windows/Unit2.h"
 #include "windows/Unit14.h"
+#include "windows/Unit2.h"
 #include "windows/Unit7.h"
 #include "windows/Unit9.h"
 

@@ -12,7 +12,7 @@
 
 class AboutWindowTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void initTestCase() { StartProgram(); }
 
     void okHidesAndReopeningKeepsThePlace() {

@@ -37,7 +37,7 @@ void VerifySubscript(const TLabel *digit, const TLabel *letter) {
 
 class MagicTriangleTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void initTestCase() {
         StartProgram();
         Show(Form21);
