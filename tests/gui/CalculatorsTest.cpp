@@ -225,9 +225,9 @@ class CalculatorsTest : public QObject {
         Retype(Form3->Edit2, "1950");
         ClickOn(Form3->SpeedButton1);
         QCOMPARE(Form3->Edit1->text(), QStringLiteral("         7.222222"));
-        Retype(Form3->Edit2, "1,5");  // a decimal comma reads as 1, without a message
+        Retype(Form3->Edit2, "1,5");  // the decimal comma: 1.5 kJ over 270 kJ/kg
         ClickOn(Form3->SpeedButton1);
-        QCOMPARE(Form3->Edit1->text(), QStringLiteral("         0.003704"));
+        QCOMPARE(Form3->Edit1->text(), QStringLiteral("         0.005556"));
         QVERIFY(Errors().texts.isEmpty());
         QCOMPARE(Form4->selectedHeat, 176);  // each window keeps its own substance
         Close(Form3);
