@@ -9,6 +9,11 @@ TEdit::TEdit(QWidget *parent, const char *name, QRect box, const QString &access
     setAccessibleName(accessibleName);
     setReadOnly(readOnly);
     setGeometry(box);
+    // The line edit starts with no caret position on record, so the select-all of its
+    // first focus would report a caret move before the focus itself, and a screen
+    // reader then takes the box over without speaking its name. Recording the caret
+    // now leaves the focus as the first thing a reader hears of the box.
+    setCursorPosition(0);
 }
 
 void TEdit::keyPressEvent(QKeyEvent *event) {
