@@ -93,16 +93,20 @@ PIDS+=($!)
 wait $!
 RC=$?
 cleanup
-# The capture must be what Orca itself logged as spoken, utterance for utterance. Its
-# log is complete only after a clean exit.
+# Every captured utterance must be one that Orca logged as spoken, in the same order.
+# The log may hold more: speech cut short by the next key never reaches the module. A
+# lone character is logged as itself and spoken by its name ("space"). The log is
+# complete only after a clean exit.
 if [ "$RC" = 0 ] && [ -n "$ORCA_STOPPED_CLEANLY" ]; then
-  logged=$(sed -n "s/^.* - SPEECH OUTPUT: '\(.*\)'[[{].*/\1/p" "$ORCA_DEBUG")
-  captured=$(cut -d'|' -f2- "$SPEECH_CAPTURE")
-  if [ "$logged" != "$captured" ]; then
-    echo "the speech capture differs from what Orca logged as spoken:" >&2
-    diff <(echo "$logged") <(echo "$captured") >&2
-    RC=1
-  fi
+  /usr/bin/python3 - "$ORCA_DEBUG" "$SPEECH_CAPTURE" <<'PY' || RC=1
+import re, sys
+log = [m.group(1) for m in re.finditer(r" - SPEECH OUTPUT: '(.*)' ?[\[{]", open(sys.argv[1], errors="replace").read())]
+captured = [line.rstrip("\n").split("|", 1)[-1] for line in open(sys.argv[2], errors="replace")]
+logged = iter(log)
+for said in captured:
+    if not any(said == text or len(text) == 1 for text in logged):
+        sys.exit(f"the speech capture holds {said!r}, which Orca did not log as spoken (at that point)")
+PY
 elif [ "$RC" = 0 ]; then
   echo "Orca had to be killed: its log is incomplete, the capture was not compared with it" >&2
 fi

@@ -36,18 +36,34 @@ def spoken():
         return [line.rstrip("\n").split("|", 1)[-1] for line in f]
 
 
-def says(action, pattern, timeout=10.0):
-    """Does action, then waits until one of the utterances after it matches pattern;
-    returns those utterances."""
+def says(action, *patterns, timeout=10.0):
+    """Does action, then waits until the utterances after it match the patterns, one
+    after another in this order, and Orca has gone quiet; returns those utterances."""
     mark = len(spoken())
     action()
-    heard = lambda: spoken()[mark:]
+
+    def heard_all():
+        rest = iter(spoken()[mark:])
+        return all(any(re.search(p, u) for u in rest) for p in patterns)
+
     try:
-        wait_for(f"Orca to say {pattern!r}", lambda: any(re.search(pattern, u) for u in heard()), timeout)
+        wait_for(f"Orca to say {patterns}", heard_all, timeout)
     except AssertionError:
-        raise AssertionError(f"Orca did not say {pattern!r}; it said {heard()}")
-    time.sleep(0.3)  # the rest of what Orca says about the same thing
-    return heard()
+        raise AssertionError(f"Orca did not say {patterns}; it said {spoken()[mark:]}") from None
+    count = len(spoken())  # the rest of what it says about the same thing
+    while True:
+        time.sleep(0.5)
+        if len(spoken()) == count:
+            return spoken()[mark:]
+        count = len(spoken())
+
+
+RESULT_NAME = r"Питома теплота плавлення, кДж/кг"
+
+
+def word(text):
+    """An utterance that holds text as a whole word."""
+    return r"(^|\s)" + re.escape(text) + r"(\s|$)"
 
 
 def key(name):
@@ -98,8 +114,7 @@ try:
                       lambda: find(app, pyatspi.ROLE_RADIO_BUTTON, "Знайти питому теплоту плавлення L"))
 
     # The window opens with the focus on the (empty) result box.
-    note("open the heat-of-fusion window",
-         says(press(choice), r"Питома теплота плавлення, кДж/кг"))
+    note("open the heat-of-fusion window", says(press(choice), RESULT_NAME))
     result = find(app, pyatspi.ROLE_TEXT, "Питома теплота плавлення, кДж/кг")
     heat = find(app, pyatspi.ROLE_TEXT, "Кількість теплоти, кДж")
     mass = find(app, pyatspi.ROLE_TEXT, "Маса, кг")
@@ -116,11 +131,19 @@ try:
 
     press(compute)()
     wait_for("the result", lambda: text_of(result) == "   340.00")
+    # A pupil's pause before moving on. Orca handles keys ahead of the events it has
+    # queued; were the Tab handled before the result box's caret event from the
+    # computation, Orca would take that stale event for the focus arriving (the box is
+    # focused by then) and take the box over silently.
+    time.sleep(1.0)
 
-    # The result box is read whole, with its last digit.
-    note("compute, Tab to the result box", says(key("Tab"), r"(^|\s)340\.00(\s|$)"))
-    # The line of the window that holds the result, in flat review: the name as well.
+    # Each box is read by its name and then its whole text, the last character included
+    # (a one-character text is otherwise lost altogether).
+    note("compute, Tab to the result box", says(key("Tab"), RESULT_NAME, word("340.00")))
+    # The window's line that holds the result, in flat review: the name as well.
     note("flat review: current line", says(key("KP_Up"), r"Лід"))
+    note("shift+Tab back to the mass", says(key("shift+Tab"), r"Маса, кг", word("2")))
+    note("Tab to the result box again", says(key("Tab"), RESULT_NAME, word("340.00")))
 
     # Each fault's message in the error box; OK closes it.
     for heat_text, mass_text, message in (("680", "0", "Floating point division by zero."),

@@ -20,12 +20,13 @@ QList<Heard> &Events() {
 }
 void Record(QAccessibleEvent *event) { Events() << Heard{event->type(), event->object()}; }
 
-// What a reader learnt of the object first, since the record was cleared: its focus or
-// a move of its caret.
+// What a reader learnt of the object first, since the record was cleared: its focus, or
+// a move of its caret or selection.
 QAccessible::Event FirstAbout(QObject *object) {
     for (const Heard &h : Events())
         if (h.object == object &&
-            (h.type == QAccessible::Focus || h.type == QAccessible::TextCaretMoved))
+            (h.type == QAccessible::Focus || h.type == QAccessible::TextCaretMoved ||
+             h.type == QAccessible::TextSelectionChanged))
             return h.type;
     return QAccessible::InvalidEvent;
 }
@@ -46,21 +47,36 @@ class EntryReadingTest : public QObject {
         QTRY_VERIFY(QAccessible::isActive());  // the bridge has found the accessibility bus
     }
 
-    // Each box's first event is its focus, at the window's first showing and on the
-    // first Tab into an empty entry; a caret move before it makes a reader take the box
-    // over silently.
+    // Each box's first event is its focus, at the window's first showing and on every
+    // Tab into an entry, empty or not; a caret or selection move before it makes a
+    // reader take the box over silently. The text is still selected on entering.
     void focusIsTheFirstThingHeard() {
         Events().clear();
         Show(Form7);
         QVERIFY(QTest::qWaitForWindowActive(Form7));
         QTRY_COMPARE(QApplication::focusWidget(), Form7->Edit1);
         QCOMPARE(FirstAbout(Form7->Edit1), QAccessible::Focus);
-        for (TEdit *next : {Form7->Edit2, Form7->Edit3}) {
-            Events().clear();
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget(), next);
-            QCOMPARE(FirstAbout(next), QAccessible::Focus);
+        for (const char *text : {"", "680"}) {
+            for (TEdit *next : {Form7->Edit2, Form7->Edit3, Form7->Edit1}) {
+                next->setText(QString::fromLatin1(text));
+                Events().clear();
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QCOMPARE(QApplication::focusWidget(), next);
+                QCOMPARE(FirstAbout(next), QAccessible::Focus);
+                QTRY_COMPARE(next->selectedText(), next->text());
+            }
         }
+    }
+
+    // Keys that follow the Tab at once, before the selection has been made, still
+    // replace the whole text.
+    void typingRightAfterTabReplacesTheText() {
+        Form7->Edit2->setText(QStringLiteral("680"));
+        Form7->Edit1->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), Form7->Edit1);
+        QTest::keyClick(Form7->Edit1, Qt::Key_Tab);
+        QTest::keyClick(Form7->Edit2, Qt::Key_5);
+        QCOMPARE(Form7->Edit2->text(), QStringLiteral("5"));
     }
 
     // Every offset lies inside its attribute run, so the run a reader speaks is the
