@@ -14,6 +14,9 @@ export SPEECHD_CMD=/bin/false  # a speech client must never start a server of it
 export SPEECH_CAPTURE=$D/spoken.txt ORCA_DEBUG=$D/orca.debug
 : >"$SPEECH_CAPTURE"
 
+for tool in orca speech-dispatcher; do
+  command -v "$tool" >/dev/null || { echo "$tool is not installed (tools/test-packages.txt)" >&2; exit 1; }
+done
 if pgrep -u "$(id -u)" -x orca >/dev/null; then
   # Orca refuses to start beside another Orca of the same user.
   echo "another Orca of this user is running; stop it, or run this in a PID namespace of" \
