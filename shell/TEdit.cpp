@@ -20,8 +20,9 @@ TEdit::TEdit(QWidget *parent, const char *name, QRect box, const QString &access
 // Entering the box by keyboard selects its text, as in every line edit, but only once
 // the focus itself has been announced to a screen reader: the toolkit announces the
 // focus after this handler has run, and a reader that hears of the selection first
-// takes the box over without speaking its name. The selection is made before any key,
-// input or click reaches the box, so typing after Tab still replaces the whole text.
+// speaks the selected text before it knows which box it is in, then the box and the
+// text again. The selection is made before any key, input or click reaches the box, so
+// typing right after the Tab still replaces the whole text.
 void TEdit::focusInEvent(QFocusEvent *event) {
     const Qt::FocusReason reason = event->reason();
     if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason &&
@@ -31,7 +32,10 @@ void TEdit::focusInEvent(QFocusEvent *event) {
     }
     QFocusEvent withoutSelecting(QEvent::FocusIn, Qt::OtherFocusReason);
     QLineEdit::focusInEvent(&withoutSelecting);
-    if (hasSelectedText()) return;
+    if (hasSelectedText()) {
+        updateMicroFocus();
+        return;
+    }
     selectPending_ = true;
     QMetaObject::invokeMethod(this, &TEdit::selectAllIfPending, Qt::QueuedConnection);
 }
