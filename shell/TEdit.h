@@ -13,5 +13,13 @@ class TEdit : public QLineEdit {
     QByteArray bytes() const { return text().toUtf8(); }
 
   protected:
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+
+  private:
+    void selectAllIfPending();
+    bool selectPending_ = false;
 };
