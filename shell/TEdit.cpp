@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 
+#include "shell/ClassicLook.h"
+
 TEdit::TEdit(QWidget *parent, const char *name, QRect box, const QString &accessibleName,
              bool readOnly)
     : QLineEdit(parent) {
@@ -9,6 +11,10 @@ TEdit::TEdit(QWidget *parent, const char *name, QRect box, const QString &access
     setAccessibleName(accessibleName);
     setReadOnly(readOnly);
     setGeometry(box);
+    UseStandardColours(this);
+    // A result longer than its box shows its beginning, where its magnitude is read;
+    // an entry keeps the caret after the text as typed.
+    if (readOnly) connect(this, &QLineEdit::textChanged, this, [this] { setCursorPosition(0); });
 }
 
 void TEdit::keyPressEvent(QKeyEvent *event) {

@@ -1,12 +1,73 @@
+// Writes the screenshots of docs/ into a folder (default: the current one): the windows
+// as the README shows them, the calculators with a worked example, drawn offscreen
+// with the built-in faces. Every window also goes to FormN.png for a quick look.
+//   usage: QT_QPA_PLATFORM=offscreen shots-tool [FOLDER]
+#include <QComboBox>
+#include <QDir>
+#include <QScrollArea>
+
 #include "ProgramFixture.h"
+#include "shell/TComboBox.h"
+#include "shell/TEdit.h"
+#include "shell/TSpeedButton.h"
 #include "windows/Unit1.h"
+#include "windows/Unit2.h"
+#include "windows/Unit21.h"
+#include "windows/Unit3.h"
+#include "windows/Unit4.h"
+#include "windows/Unit7.h"
+#include "windows/Unit8.h"
+#include "windows/Unit9.h"
+
+namespace {
+QDir folder;
+
+void Save(QWidget *window, const QString &name) {
+    Show(qobject_cast<TForm *>(window));
+    QApplication::processEvents();
+    if (!window->grab().save(folder.filePath(name + QStringLiteral(".png"))))
+        qFatal("cannot write %s.png", qPrintable(name));
+}
+
+void ChooseSubstance(TComboBox *list, const QString &name) {
+    list->setFocus();
+    TypeText(list->lineEdit(), name);
+}
+}  // namespace
+
 int main(int argc, char **argv) {
     QApplication app(argc, argv);
+    folder = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
     StartProgram();
     for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *f = qobject_cast<TForm *>(w)) {
-            Show(f);
-            f->grab().save("/tmp/shot-" + f->objectName() + ".png");
-        }
+        if (qobject_cast<TForm *>(w)) Save(w, w->objectName());
+
+    Save(Form1, QStringLiteral("main"));
+    Save(Form2, QStringLiteral("question"));
+
+    TypeText(Form7->Edit2, QStringLiteral("680"));
+    TypeText(Form7->Edit3, QStringLiteral("2"));
+    ClickOn(Form7->SpeedButton1);
+    Save(Form7, QStringLiteral("heat-of-fusion"));
+
+    TypeText(Form4->Edit1, QStringLiteral("2"));
+    ChooseSubstance(Form4->ComboBox1, QStringLiteral("Лід"));
+    ClickOn(Form4->SpeedButton1);
+    Save(Form4, QStringLiteral("heat-quantity"));
+
+    // A result longer than its box: the box shows its beginning.
+    TypeText(Form3->Edit2, QStringLiteral("3.4e33"));
+    ChooseSubstance(Form3->ComboBox1, QStringLiteral("Алюміній"));
+    ClickOn(Form3->SpeedButton1);
+    Save(Form3, QStringLiteral("mass"));
+
+    Save(Form9, QStringLiteral("definition"));
+    Save(Form8, QStringLiteral("about"));
+
+    // The triangle window made smaller than its content, as on a desktop whose title
+    // bar and frame take their share of the stored outer size: it shows scroll bars.
+    Show(Form21);
+    Form21->resize(Form21->width() - 10, Form21->height() - 30);
+    Save(Form21, QStringLiteral("magic-triangle"));
     return 0;
 }
