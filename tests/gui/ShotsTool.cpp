@@ -4,7 +4,6 @@
 //   usage: QT_QPA_PLATFORM=offscreen shots-tool [FOLDER]
 #include <QComboBox>
 #include <QDir>
-#include <QScrollArea>
 
 #include "ProgramFixture.h"
 #include "shell/TComboBox.h"
@@ -55,19 +54,14 @@ int main(int argc, char **argv) {
     ClickOn(Form4->SpeedButton1);
     Save(Form4, QStringLiteral("heat-quantity"));
 
-    // A result longer than its box: the box shows its beginning.
-    TypeText(Form3->Edit2, QStringLiteral("3.4e33"));
-    ChooseSubstance(Form3->ComboBox1, QStringLiteral("Алюміній"));
+    TypeText(Form3->Edit2, QStringLiteral("680"));
+    ChooseSubstance(Form3->ComboBox1, QStringLiteral("Лід"));
     ClickOn(Form3->SpeedButton1);
     Save(Form3, QStringLiteral("mass"));
 
     Save(Form9, QStringLiteral("definition"));
     Save(Form8, QStringLiteral("about"));
 
-    // The triangle window made smaller than its content, as on a desktop whose title
-    // bar and frame take their share of the stored outer size: it shows scroll bars.
-    Show(Form21);
-    Form21->resize(Form21->width() - 10, Form21->height() - 30);
     Save(Form21, QStringLiteral("magic-triangle"));
     return 0;
 }
