@@ -59,7 +59,7 @@ void FirstShowings() {
         for (QWidget *w : QApplication::topLevelWidgets())
             if (w->objectName() == QLatin1String(name)) form = qobject_cast<TForm *>(w);
         if (!form) continue;
-        PaintWatch painted(form);
+        PaintWatch painted(form->client());  // the scrolled window's client is its content
         QElapsedTimer timer;
         timer.start();
         Show(form);
