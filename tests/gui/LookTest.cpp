@@ -153,8 +153,10 @@ class LookTest : public QObject {
     // two-pixel sunken frame, dark above and left, light below and right, in the
     // standard colours and not the window's sky blue.
     void editBoxesAreSunken() {
-        const QStyle *base = qobject_cast<QProxyStyle *>(QApplication::style())->baseStyle();
-        QCOMPARE(base->name(), QStringLiteral("windows"));
+        const QStyle *style = QApplication::style();
+        if (const auto *proxy = qobject_cast<const QProxyStyle *>(style))
+            style = proxy->baseStyle();
+        QCOMPARE(style->name(), QStringLiteral("windows"));
         Show(Form4);
         const QImage image = Form4->Edit1->grab().toImage();
         const int w = image.width(), h = image.height();
