@@ -188,7 +188,7 @@ class LookTest : public QObject {
 
     // The magic-triangle window made smaller than its content shows classic scroll
     // bars in the standard colours.
-    void scrollBarsInStandardColours() {
+    void scrollBarsAreClassic() {
         Show(Form21);
         const QSize size = Form21->size();
         Form21->resize(400, 300);
@@ -197,7 +197,15 @@ class LookTest : public QObject {
         for (QScrollBar *bar : Form21->findChildren<QScrollBar *>()) {
             if (!bar->isVisible()) continue;
             ++shown;
-            QCOMPARE(SkyBluePixels(bar->grab().toImage()), 0);
+            // Its arrow buttons are raised: light inside the top-left edge, dark and
+            // then black along the bottom-right one.
+            const QImage image = bar->grab().toImage();
+            const int w = image.width(), h = image.height();
+            QCOMPARE(image.pixel(0, 0), Standard(QPalette::Button));
+            QCOMPARE(image.pixel(1, 1), Standard(QPalette::Light));
+            QCOMPARE(image.pixel(w - 1, h - 1), Standard(QPalette::Shadow));
+            QCOMPARE(image.pixel(w - 2, h - 2), Standard(QPalette::Dark));
+            QCOMPARE(SkyBluePixels(image), 0);
         }
         Form21->resize(size);
         Close(Form21);
