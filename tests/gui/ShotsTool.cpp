@@ -1,7 +1,7 @@
 // Writes the screenshots of docs/ into a folder (default: the current one): the windows
 // as the README shows them, the calculators with a worked example, drawn offscreen
-// with the built-in faces. Every window also goes to FormN.png for a quick look.
-//   usage: QT_QPA_PLATFORM=offscreen shots-tool [FOLDER]
+// with the built-in faces. With --every-window, all nineteen also go to FormN.png.
+//   usage: QT_QPA_PLATFORM=offscreen shots-tool [FOLDER [--every-window]]
 #include <QComboBox>
 #include <QDir>
 
@@ -38,8 +38,9 @@ int main(int argc, char **argv) {
     QApplication app(argc, argv);
     folder = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
     StartProgram();
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (qobject_cast<TForm *>(w)) Save(w, w->objectName());
+    if (argc > 2 && QByteArray(argv[2]) == "--every-window")
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<TForm *>(w)) Save(w, w->objectName());
 
     Save(Form1, QStringLiteral("main"));
     Save(Form2, QStringLiteral("question"));
