@@ -1,5 +1,5 @@
 #!/bin/bash
-# Click-to-painted response of a calculator window through the real window on a
+# Each window's first showing and the click-to-painted response of a calculator window,
 # desktop (Xvfb with openbox), and the core's own part, in microseconds.
 #   usage: bench/response/run.sh [BUILD_DIR, default build]
 set -euo pipefail
