@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QMetaObject>
 
+#include "shell/ClassicLook.h"
+
 TEdit::TEdit(QWidget *parent, const char *name, QRect box, const QString &accessibleName,
              bool readOnly)
     : QLineEdit(parent) {
@@ -15,6 +17,10 @@ TEdit::TEdit(QWidget *parent, const char *name, QRect box, const QString &access
     // first focus would report a caret move; recording the caret now means it reports
     // none.
     setCursorPosition(0);
+    UseStandardColours(this);
+    // A result longer than its box shows its beginning, where its magnitude is read;
+    // an entry keeps the caret after the text as typed.
+    if (readOnly) connect(this, &QLineEdit::textChanged, this, [this] { setCursorPosition(0); });
 }
 
 // Entering the box by keyboard selects its text, as in every line edit, but only once

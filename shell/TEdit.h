@@ -1,5 +1,6 @@
 #pragma once
 // A single-line edit box, optionally read-only. Entering it by keyboard selects its text.
+// A read-only box shows the beginning of a text longer than itself.
 #include <QLineEdit>
 #include <QRect>
 
