@@ -26,11 +26,8 @@ QList<QWidget *> VisibleWindows() {
 class NavigationTest : public QObject {
     Q_OBJECT
   private slots:
-    void initTestCase() {
-        StartProgram();
-        Show(Form1);
-        QVERIFY(QTest::qWaitForWindowExposed(Form1));
-    }
+    void initTestCase() { StartProgram(); }
+    void init() { StartWithFreshWindows(); }
 
     void allWindowsBuiltOnceAndHidden() {
         QStringList names;
@@ -105,10 +102,12 @@ class NavigationTest : public QObject {
 
     void firstShowingPlacesCentredOrStored() {
         const QSize desktop = QGuiApplication::primaryScreen()->virtualGeometry().size();
+        Form1->N17->trigger();
         // Centred by whole-number halves of the outer size on the whole desktop.
         QCOMPARE(Form9->frameGeometry().topLeft(),
                  QPoint((desktop.width() - Form9->frameGeometry().width()) / 2,
                         (desktop.height() - Form9->frameGeometry().height()) / 2));
+        Close(Form9);
         Form1->N11->trigger();
         QCOMPARE(Form14->frameGeometry().topLeft(), QPoint(192, 114));
         Close(Form14);
