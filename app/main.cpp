@@ -4,6 +4,7 @@
 
 #include "core/arithmetic_mode.h"
 #include "shell/Accessibility.h"
+#include "shell/DisplayPlatform.h"
 #include "shell/TextStyles.h"
 #include "windows/Forms.h"
 #include "windows/Unit1.h"
@@ -11,6 +12,7 @@
 int main(int argc, char *argv[]) {
     SetArithmeticMode();
     InstallAccessibility();
+    ChooseDisplayPlatform();
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);  // only the main window ends the program
     RegisterFonts();

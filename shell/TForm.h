@@ -62,6 +62,7 @@ class TForm : public QWidget {
 
   private:
     friend void Show(TForm *form);
+    friend void SetMainForm(TForm *form);
     void placeAtFirstShowing();
     void applyPlacement();
     void fitMenuBar();
@@ -73,6 +74,7 @@ class TForm : public QWidget {
     bool shownBefore_ = false;
     bool placementPending_ = false;
     bool arranged_ = false;
+    bool closingActive_ = false;
     QMargins assumedFrame_;
 };
 
