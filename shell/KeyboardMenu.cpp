@@ -18,17 +18,12 @@ class KeyboardMenu : public QObject {
     KeyboardMenu(QWidget *mainWindow, QMenuBar *menuBar)
         : QObject(menuBar), main_(mainWindow), bar_(menuBar) {
         qApp->installEventFilter(this);
-        bar_->installEventFilter(this);
         for (QAction *action : bar_->actions())
             if (QMenu *menu = action->menu())
                 connect(menu, &QMenu::aboutToHide, this, &KeyboardMenu::checkLeftSoon);
     }
 
     bool eventFilter(QObject *watched, QEvent *event) override {
-        if (watched == bar_) {
-            if (event->type() == QEvent::FocusOut) checkLeftSoon();
-            return false;
-        }
         // Each key is seen once, where it reaches the program's window, before any
         // control has it.
         if (!watched->isWindowType()) return false;
@@ -47,8 +42,9 @@ class KeyboardMenu : public QObject {
                 if (key->key() != Qt::Key_Alt) return false;
                 const bool wasAlone = altAlone_;
                 altAlone_ = false;
-                // In the main window the menu bar itself answers Alt.
-                if (wasAlone && canOpen() && QApplication::activeWindow() != main_) {
+                // Where the style lets the menu bar answer Alt in its own window, it
+                // already has (its filter runs first) and canOpen() says no.
+                if (wasAlone && canOpen()) {
                     open();
                     return true;
                 }
@@ -73,26 +69,17 @@ class KeyboardMenu : public QObject {
         QWidget *from = QApplication::activeWindow();
         returnTo_ = from != main_ ? from : nullptr;
         BringBack(main_);
-        // The menu bar enters its keyboard mode as it does on a lone Alt in its window:
-        // the first title highlighted, no menu dropped down.
-        QKeyEvent override(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
-        QCoreApplication::sendEvent(main_, &override);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
-        QCoreApplication::sendEvent(main_, &release);
-        if (!bar_->activeAction()) {
-            // A style without keyboard navigation of the bar: drop the first menu down.
-            const QList<QAction *> titles = bar_->actions();
-            if (!titles.isEmpty()) bar_->setActiveAction(titles.first());
-        }
+        // The first title highlighted with its menu dropped down: arrows, Enter and Esc
+        // work from here as in any menu.
+        const QList<QAction *> titles = bar_->actions();
+        if (!titles.isEmpty()) bar_->setActiveAction(titles.first());
     }
 
-    // The menu is left when no menu is open and the bar has neither the focus nor a
-    // highlighted title; a chosen item that showed a window has made that one active.
+    // The menu is left once no menu of it is open any more (Esc, or a click elsewhere);
+    // an item that showed a window has made that window the active one instead.
     void checkLeftSoon() {
         QTimer::singleShot(0, this, [this] {
-            if (!returnTo_ || QApplication::activePopupWidget() || bar_->hasFocus() ||
-                bar_->activeAction())
-                return;
+            if (!returnTo_ || QApplication::activePopupWidget()) return;
             QPointer<QWidget> back = returnTo_;
             returnTo_ = nullptr;
             QWidget *awaited = AwaitedActivation();

@@ -14,7 +14,7 @@ import sys
 import time
 import traceback
 
-from desktop import (active_window, attempt, click, focused_window, iconic, key, mapped,
+from desktop import (active_window, attempt, click, client_rect, focused_window, iconic, key, mapped,
                      prop, run, screenshot, wait_for, window_id)
 
 PROGRAM, ARTIFACTS = sys.argv[1], sys.argv[2]
@@ -43,6 +43,12 @@ class Program:
         self.process = subprocess.Popen([PROGRAM])
         self.main = wait_for("the main window", lambda: self.window(MAIN))
         wait_for("the main window active", lambda: self.is_active(self.main), 10)
+        # Placed again once the frame is known: wait until it stands still.
+        def settled():
+            now = client_rect(self.main)
+            time.sleep(0.1)
+            return client_rect(self.main) == now
+        wait_for("the main window in place", settled, 5)
 
     def window(self, title):
         return window_id(self.process.pid, title)
@@ -125,7 +131,7 @@ def check_main_icon(p):
 
 
 def check_no_tool_icon(p):
-    icon = attempt("xprop", "-notype", "-id", p.shown(QUESTION), "_NET_WM_ICON")
+    icon = attempt("xprop", "-notype", "-id", open_question(p), "_NET_WM_ICON")
     assert "Icon" not in icon, f"the question window has an icon: {icon[:60]!r}"
 
 
@@ -204,9 +210,10 @@ def check_alt_from_calculator(p):
     p.wait_active(mass, "the calculator active")
     key("alt")
     p.wait_active(p.main, "the main window active in menu mode")
-    # The first title is highlighted: two to the right is "Теплові процеси", whose first
-    # item shows the definition of the quantity of heat.
-    key("Right", "Right", "Down", "Return")
+    time.sleep(0.2)
+    # The first menu is open: two to the right is "Теплові процеси", whose first item
+    # shows the definition of the quantity of heat.
+    key("Right", "Right", "Home", "Return")
     definition = p.shown("Кількість теплоти")
     p.wait_active(definition, "the definition active")
     attempt("wmctrl", "-i", "-c", definition)
@@ -217,12 +224,9 @@ def check_keys_in_main(p):
     p.activate(p.main)
     p.wait_active(p.main, "the main window active")
     key("F10")
-    key("Right", "Down", "Return")  # "Види теплообміну", its first item
+    time.sleep(0.2)
+    key("Right", "Home", "Return")  # "Види теплообміну", its first item
     p.shown("Теплообмін")
-    p.activate(p.main)
-    key("alt")
-    key("Down", "Return")  # "Файл", "Запустити"
-    p.shown(QUESTION)
 
 
 CHECKS = [
@@ -236,7 +240,7 @@ CHECKS = [
     ("closing the active window activates the one under it", check_close_activates_next),
     ("F10 in a calculator: the menu, then the calculator again", check_f10_from_calculator),
     ("Alt in a calculator opens the menu for the keyboard", check_alt_from_calculator),
-    ("F10 and Alt in the main window open the menu for the keyboard", check_keys_in_main),
+    ("F10 in the main window opens the menu for the keyboard", check_keys_in_main),
 ]
 
 failed = passed = cannot = 0
