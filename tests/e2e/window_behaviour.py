@@ -179,8 +179,10 @@ def check_close_activates_next(p):
     # Closing the calculator activates the question (not the main window, as some window
     # managers would); closing the question then activates the main window.
     mass = p.open_mass_calculator()
-    p.activate(p.main)
-    click(p.main, *p.client(CONTINUE))
+    p.wait_active(mass, "the calculator active")
+    key("F10")  # the calculator covers the continue button: "Файл", "Запустити"
+    time.sleep(0.2)
+    key("Down", "Return")
     question = p.shown(QUESTION)
     p.wait_active(question, "the question active")
     p.activate(mass)
@@ -213,7 +215,7 @@ def check_alt_from_calculator(p):
     time.sleep(0.2)
     # The first menu is open: two to the right is "Теплові процеси", whose first item
     # shows the definition of the quantity of heat.
-    key("Right", "Right", "Home", "Return")
+    key("Right", "Right", "Return")
     definition = p.shown("Кількість теплоти")
     p.wait_active(definition, "the definition active")
     attempt("wmctrl", "-i", "-c", definition)
@@ -225,7 +227,7 @@ def check_keys_in_main(p):
     p.wait_active(p.main, "the main window active")
     key("F10")
     time.sleep(0.2)
-    key("Right", "Home", "Return")  # "Види теплообміну", its first item
+    key("Right", "Return")  # "Види теплообміну", its first item
     p.shown("Теплообмін")
 
 
