@@ -31,6 +31,7 @@ LIMITS = {
     ("openbox", "no icon on tool windows"): "openbox puts its own icon on a window that has none",
     ("kwin", "tool windows offer no minimise or maximise"): "KWin offers minimise on some tool windows, depending on the order they were mapped",
     ("weston", "tool windows offer no minimise or maximise"): "weston's X window manager publishes no allowed actions",
+    ("weston", "Спочатку brings back the minimised main window"): WESTON_NO_ACTIVATION + "; a click on a tool window reaches the window under it, so the calculator cannot be opened",
     ("weston", "the error box gives the activation back"): WESTON_NO_ACTIVATION,
     ("weston", "closing the active window activates the one under it"): WESTON_NO_ACTIVATION,
     ("weston", "F10 in a calculator: the menu, then the calculator again"): WESTON_NO_ACTIVATION,
@@ -116,6 +117,11 @@ def check_hints(p):
         assert hints == "0x3, 0x24, 0xa, 0x0, 0x0", f"{title}: Motif hints {hints}"
     size = attempt("xprop", "-id", question, "WM_NORMAL_HINTS")
     assert "minimum size: 545 by 450" in size and "maximum size: 545 by 450" in size, size
+
+
+def check_runs_on_xwayland(p):
+    assert os.environ.get("WAYLAND_DISPLAY"), "not a Wayland session"
+    assert p.main, "no X window"  # found on XWayland's display: the program chose xcb
 
 
 def check_allowed_actions(p):
@@ -232,6 +238,7 @@ def check_keys_in_main(p):
 
 
 CHECKS = [
+    ("runs on XWayland in a Wayland session", check_runs_on_xwayland),
     ("frame hints asked for (Motif, fixed size)", check_hints),
     ("tool windows offer no minimise or maximise", check_allowed_actions),
     ("the program icon on the main window", check_main_icon),
@@ -247,6 +254,8 @@ CHECKS = [
 
 failed = passed = cannot = 0
 for name, check in CHECKS:
+    if check is check_runs_on_xwayland and WM != "weston":
+        continue
     program = Program()
     started = time.monotonic()
     try:
