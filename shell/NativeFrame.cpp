@@ -11,9 +11,11 @@
 
 void AskForCaptionAndCloseOnly(QWidget *window) {
 #if QT_CONFIG(xcb)
+    // Not on X11 (Wayland, offscreen): the flags alone must do.
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
     auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11) return;  // not on X11 (Wayland, offscreen): the flags alone must do
-    xcb_connection_t *connection = x11->connection();
+    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    if (!connection) return;
     const WId id = window->winId();  // creates the native window now, unmapped
     static constexpr char kName[] = "_MOTIF_WM_HINTS";
     xcb_intern_atom_reply_t *atom = xcb_intern_atom_reply(

@@ -31,6 +31,7 @@ LIMITS = {
     ("openbox", "no icon on tool windows"): "openbox puts its own icon on a window that has none",
     ("kwin", "tool windows offer no minimise or maximise"): "KWin offers minimise on some tool windows, depending on the order they were mapped",
     ("weston", "tool windows offer no minimise or maximise"): "weston's X window manager publishes no allowed actions",
+    ("weston", "the magic triangle: sizeable, with icon, minimise and maximise"): "weston's X window manager publishes no allowed actions",
     ("weston", "Спочатку brings back the minimised main window"): WESTON_NO_ACTIVATION + "; a click on a tool window reaches the window under it, so the calculator cannot be opened",
     ("weston", "the error box gives the activation back"): WESTON_NO_ACTIVATION,
     ("weston", "closing the active window activates the one under it"): WESTON_NO_ACTIVATION,
@@ -134,6 +135,21 @@ def check_allowed_actions(p):
 def check_main_icon(p):
     icon = attempt("xprop", "-notype", "-id", p.main, "_NET_WM_ICON")
     assert "(32 x 32)" in icon, f"main window icon: {icon[:80]!r}"
+
+
+def check_sizeable_window(p):
+    p.activate(p.main)
+    key("F10")
+    time.sleep(0.2)
+    key("Left", "Return")  # "Довідка", "Магічний трикутник"
+    triangle = p.shown("Магічний трикутник")
+    icon = attempt("xprop", "-notype", "-id", triangle, "_NET_WM_ICON")
+    assert "(32 x 32)" in icon, f"the triangle window's icon: {icon[:80]!r}"
+    hints = prop(triangle, "_MOTIF_WM_HINTS")
+    assert hints is None or hints.split(", ")[1] == "0x3e", f"Motif hints {hints}"
+    allowed = prop(triangle, "_NET_WM_ALLOWED_ACTIONS") or ""
+    missing = [a for a in ("MINIMIZE", "MAXIMIZE", "RESIZE") if "_NET_WM_ACTION_" + a not in allowed]
+    assert not missing, f"the triangle window does not offer {missing}"
 
 
 def check_no_tool_icon(p):
@@ -243,6 +259,7 @@ CHECKS = [
     ("tool windows offer no minimise or maximise", check_allowed_actions),
     ("the program icon on the main window", check_main_icon),
     ("no icon on tool windows", check_no_tool_icon),
+    ("the magic triangle: sizeable, with icon, minimise and maximise", check_sizeable_window),
     ("Show brings back a minimised window", check_show_restores_tool),
     ("Спочатку brings back the minimised main window", check_back_restores_main),
     ("the error box gives the activation back", check_error_box),

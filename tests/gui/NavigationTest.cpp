@@ -117,7 +117,7 @@ class NavigationTest : public QObject {
     // Closing the active window activates the window used before it, not the main
     // window; Show brings a minimised window back.
     void closingHandsTheActivationBack() {
-        for (TForm *form : {Form9, Form2, Form14}) {
+        for (TForm *form : std::initializer_list<TForm *>{Form9, Form2, Form14}) {
             Show(form);
             QVERIFY(QTest::qWaitForWindowActive(form));
         }
