@@ -141,7 +141,7 @@ def check_sizeable_window(p):
     p.activate(p.main)
     key("F10")
     time.sleep(0.2)
-    key("Left", "Return")  # "Довідка", "Магічний трикутник"
+    key("Left", "Down", "Return")  # "Довідка", "Магічний трикутник"
     triangle = p.shown("Магічний трикутник")
     icon = attempt("xprop", "-notype", "-id", triangle, "_NET_WM_ICON")
     assert "(32 x 32)" in icon, f"the triangle window's icon: {icon[:80]!r}"
@@ -203,6 +203,7 @@ def check_close_activates_next(p):
     mass = p.open_mass_calculator()
     p.wait_active(mass, "the calculator active")
     key("F10")  # the calculator covers the continue button: "Файл", "Запустити"
+    p.wait_active(p.main, "the main window active in menu mode")
     time.sleep(0.2)
     key("Down", "Return")
     question = p.shown(QUESTION)
@@ -235,9 +236,9 @@ def check_alt_from_calculator(p):
     key("alt")
     p.wait_active(p.main, "the main window active in menu mode")
     time.sleep(0.2)
-    # The first menu is open: two to the right is "Теплові процеси", whose first item
-    # shows the definition of the quantity of heat.
-    key("Right", "Right", "Return")
+    # The first title is highlighted: two to the right is "Теплові процеси", whose
+    # first item shows the definition of the quantity of heat.
+    key("Right", "Right", "Down", "Return")
     definition = p.shown("Кількість теплоти")
     p.wait_active(definition, "the definition active")
     attempt("wmctrl", "-i", "-c", definition)
@@ -249,7 +250,7 @@ def check_keys_in_main(p):
     p.wait_active(p.main, "the main window active")
     key("F10")
     time.sleep(0.2)
-    key("Right", "Return")  # "Види теплообміну", its first item
+    key("Right", "Down", "Return")  # "Види теплообміну", its first item
     p.shown("Теплообмін")
 
 
