@@ -156,8 +156,8 @@ bool TForm::event(QEvent *event) {
     }
     if (event->type() == QEvent::Resize && scrollArea_) scrollArea_->setGeometry(rect());
     // Put away while the pupil works in it: the window under it takes over, not the one
-    // the window manager would pick.
-    // (Qt forgets the active window while hiding it, so closeEvent notes it first.)
+    // the window manager would pick. (Qt forgets the active window while hiding it, so
+    // closeEvent notes it first.)
     if (event->type() == QEvent::Hide && !event->spontaneous()) {
         if (closingActive_ && !ending) ActivateNextAfter(this);
         closingActive_ = false;
