@@ -2,11 +2,13 @@
 // main window is shown and the event loop runs until it is closed.
 #include <QApplication>
 
+#include "shell/DisplayPlatform.h"
 #include "shell/StartUp.h"
 #include "windows/Forms.h"
 #include "windows/Unit1.h"
 
 int main(int argc, char *argv[]) {
+    ChooseDisplayPlatform();
     QApplication app(argc, argv);
     StartUp(CreateForms);
     Show(Form1);

@@ -113,6 +113,28 @@ class NavigationTest : public QObject {
         Close(Form14);
     }
 
+    // Closing the active window activates the window used before it, not the main
+    // window; Show brings a minimised window back.
+    void closingHandsTheActivationBack() {
+        for (TForm *form : std::initializer_list<TForm *>{Form9, Form2, Form14}) {
+            Show(form);
+            QVERIFY(QTest::qWaitForWindowActive(form));
+        }
+        Show(Form2);
+        QVERIFY(QTest::qWaitForWindowActive(Form2));
+        Close(Form2);
+        QVERIFY(QTest::qWaitForWindowActive(Form14));
+        Form9->showMinimized();
+        QTRY_VERIFY(Form9->isMinimized());
+        Show(Form9);
+        QVERIFY(!Form9->isMinimized());
+        QVERIFY(QTest::qWaitForWindowActive(Form9));
+        Close(Form9);
+        QVERIFY(QTest::qWaitForWindowActive(Form14));
+        Close(Form14);
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+    }
+
     void picturesButtonsTakeNoFocus() {
         QCOMPARE(Form1->SpeedButton1->focusPolicy(), Qt::NoFocus);
         QCOMPARE(Form1->SpeedButton2->focusPolicy(), Qt::NoFocus);
