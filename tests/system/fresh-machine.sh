@@ -20,7 +20,6 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 [ $# -eq 2 ] || { echo "usage: $0 SOURCE_DIR BUILD_DIR" >&2; exit 2; }
 SRC=$(realpath "$1")
 BUILD=$(realpath "$2")
-HERE=$(dirname "$(realpath "$0")")
 
 [ "$(id -u)" -eq 0 ] || skip "making a Debian root and mounting in a chroot needs root"
 command -v debootstrap >/dev/null || skip "debootstrap is not installed"
@@ -135,6 +134,8 @@ new_copy() {   # a fresh copy of the kept root, with the downloaded packages lin
   cp -a "$ROOT/." "$c/"
   find "$CACHE" -maxdepth 1 -name '*.deb' -exec cp -l -t "$c/var/cache/apt/archives/" {} +
   mount_at "$c/proc" -t proc proc
+  mkdir -p "$c/dev/pts"   # apt and dpkg log through a terminal of their own
+  mount_at "$c/dev/pts" -t devpts devpts -o newinstance,ptmxmode=0666
   COPY=$c
 }
 drop_copy() {
@@ -159,8 +160,10 @@ if [ ! -f "$ROOT/.complete" ]; then
   remove_tree "$ROOT" || fail "could not remove the unfinished root $ROOT"
   say "making a minimal Debian 12 root with debootstrap in $ROOT (kept for later runs)"
   t=$(date +%s)
-  timed "$WORK/debootstrap.log" debootstrap --variant=minbase --cache-dir="$CACHE" \
-    bookworm "$ROOT" "$MIRROR" >/dev/null || { tail -20 "$WORK/debootstrap.log"; fail debootstrap; }
+  include=()   # apt over https needs the certificates any https-configured machine has
+  ! grep -q '^https:' <<<"$SOURCES" || include=(--include=ca-certificates)
+  timed "$WORK/debootstrap.log" debootstrap --variant=minbase ${include[@]+"${include[@]}"} \
+    --cache-dir="$CACHE" bookworm "$ROOT" "$MIRROR" >/dev/null || { tail -20 "$WORK/debootstrap.log"; fail debootstrap; }
   # the same Debian 12 suites as this machine: the release, its updates, security
   awk '{ print "deb", $1, $2, "main" }' <<<"$SOURCES" >"$ROOT/etc/apt/sources.list"
   # As in any chroot, package scripts start no services: nothing is left running.
@@ -209,8 +212,9 @@ say "package: $(basename "$DEB"), $(stat -c %s "$DEB") bytes"
 # The dependencies come from the linked libraries, not from a hand-written list.
 DEPENDS=$(dpkg-deb -f "$DEB" Depends)
 say "depends: $DEPENDS"
+DEPENDED=$(sed 's/ *([^)]*)//g; s/ *| */\n/g; s/, */\n/g' <<<"$DEPENDS")   # bare names
 for lib in libqt6widgets6 libfontconfig1 libc6 libstdc++6; do
-  [[ $DEPENDS =~ (^|, )$lib( |,|$) ]] || fail "Depends lacks $lib"
+  grep -qxF "$lib" <<<"$DEPENDED" || fail "Depends lacks $lib"
 done
 # The pictures are drawn at build time: the program reads no SVG and needs no Qt Svg.
 [[ $DEPENDS != *libqt6svg6* ]] || fail "Depends has libqt6svg6"
