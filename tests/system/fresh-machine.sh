@@ -44,7 +44,7 @@ say() { echo "[$(elapsed)] $*"; }
 # timed LOG COMMAND...: runs COMMAND, its output shown with the elapsed time and kept in LOG
 timed() {
   local log=$1; shift
-  "$@" 2>&1 | while IFS= read -r line; do echo "[$(elapsed)]   $line"; done | tee "$log"
+  "$@" 2>&1 9>&- | while IFS= read -r line; do echo "[$(elapsed)]   $line"; done | tee "$log"
   return "${PIPESTATUS[0]}"
 }
 took() { say "$1: $(( $(date +%s) - $2 )) s"; }
@@ -126,6 +126,10 @@ cleanup() {
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
+# What a killed run left behind; its mounts lived and died in its own namespace.
+for old in "$WORK"/copy.* "$WORK"/session.* "$WORK"/package.*; do
+  remove_tree "$old" || fail "could not remove $old"
+done
 
 new_copy() {   # a fresh copy of the kept root, with the downloaded packages linked in
   local c
@@ -152,7 +156,7 @@ CHROOT_PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
 in_chroot() {
   local c=$1; shift
   chroot "$c" /usr/bin/env -i HOME=/root PATH=$CHROOT_PATH LANG=C.UTF-8 TERM=dumb \
-    DEBIAN_FRONTEND=noninteractive "$@"
+    DEBIAN_FRONTEND=noninteractive "$@" 9>&-
 }
 
 # --- the kept root --------------------------------------------------------------------
@@ -246,7 +250,7 @@ done
 SESSION=$(mktemp -d "$WORK/session.XXXXXX")
 COPIES+=("$SESSION")   # removed on the way out like the copies
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$SESSION/display" \
-  >"$SESSION/xvfb.log" 2>&1 &
+  >"$SESSION/xvfb.log" 2>&1 9>&- &
 HOST_PIDS+=($!)
 wait_until() {   # wait_until SECONDS COMMAND...: polls every 50 ms
   local end=$(( $(date +%s) + $1 )); shift
@@ -259,7 +263,7 @@ wait_until 10 grep -q . "$SESSION/display" || fail "Xvfb did not start"
 NUMBER=$(head -1 "$SESSION/display")
 export DISPLAY=:$NUMBER
 HOME=$SESSION XDG_CONFIG_HOME=$SESSION XDG_CACHE_HOME=$SESSION XDG_RUNTIME_DIR=$SESSION \
-  openbox --sm-disable >"$SESSION/openbox.log" 2>&1 &
+  openbox --sm-disable >"$SESSION/openbox.log" 2>&1 9>&- &
 HOST_PIDS+=($!)
 wait_until 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' \
   || fail "openbox did not start"
@@ -276,7 +280,7 @@ EXEC=$(entry_value Exec | cut -d' ' -f1)
   || fail "Exec=$EXEC does not start /usr/bin/plavlennia"
 t=$(date +%s)
 chroot "$COPY" /usr/bin/env -i HOME=/root PATH=$CHROOT_PATH LANG=C.UTF-8 \
-  DISPLAY="$DISPLAY" XDG_RUNTIME_DIR=/tmp/runtime "$EXEC" >"$SESSION/program.log" 2>&1 &
+  DISPLAY="$DISPLAY" XDG_RUNTIME_DIR=/tmp/runtime "$EXEC" >"$SESSION/program.log" 2>&1 9>&- &
 PROGRAM=$!
 main_window() {   # the visible window of the program titled as its main window
   local id
