@@ -1,0 +1,320 @@
+#!/bin/bash
+# Tries the program on a newcomer's machine: a minimal Debian 12 root made with
+# debootstrap and kept in the build folder between runs.
+#  1. In a throwaway copy of that root, a clean clone of the sources runs ./run (it must
+#     install what it needs, build the program, then stop for want of a display) and
+#     ./test --configure-only (the test packages and the configure step).
+#  2. In a second throwaway copy, the .deb made from BUILD_DIR is installed with apt,
+#     the installed program is started on a headless X server with a window manager,
+#     its main window is checked and closed, and the package is removed again.
+# Nothing is installed on this machine itself. Every mount is made in a private mount
+# namespace, undone in reverse order on the way out (also on failure), and dies with
+# the namespace even if this script is killed.
+# Usage: fresh-machine.sh SOURCE_DIR BUILD_DIR   (as root; exit 77: cannot run here)
+# The kept root is BUILD_DIR/fresh-machine/bookworm; delete it to start from scratch.
+set -euo pipefail
+SKIP=77
+skip() { echo "skipped: $*"; exit $SKIP; }
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+[ $# -eq 2 ] || { echo "usage: $0 SOURCE_DIR BUILD_DIR" >&2; exit 2; }
+SRC=$(realpath "$1")
+BUILD=$(realpath "$2")
+
+[ "$(id -u)" -eq 0 ] || skip "making a Debian root and mounting in a chroot needs root"
+command -v debootstrap >/dev/null || skip "debootstrap is not installed"
+git -C "$SRC" rev-parse --verify -q HEAD >/dev/null || skip "$SRC is not a git checkout to clone"
+if [ -z "${FRESH_MACHINE_NAMESPACE:-}" ]; then
+  unshare --mount --propagation private true 2>/dev/null \
+    || skip "cannot make a private mount namespace here (no CAP_SYS_ADMIN)"
+  FRESH_MACHINE_NAMESPACE=1 exec unshare --mount --propagation private "$0" "$@"
+fi
+
+WORK=$BUILD/fresh-machine
+ROOT=$WORK/bookworm
+CACHE=$WORK/apt-archives      # downloaded .debs, kept so that later runs fetch less
+ARTIFACTS=$BUILD/e2e-artifacts
+mkdir -p "$WORK" "$CACHE" "$ARTIFACTS"
+exec 9>"$WORK/lock"
+flock -w 3600 9 || fail "another fresh-machine check holds $WORK/lock"
+
+T0=$(date +%s)
+elapsed() { local s=$(( $(date +%s) - T0 )); printf '%d:%02d' $((s / 60)) $((s % 60)); }
+say() { echo "[$(elapsed)] $*"; }
+# timed LOG COMMAND...: runs COMMAND, its output shown with the elapsed time and kept in LOG
+timed() {
+  local log=$1; shift
+  "$@" 2>&1 9>&- | while IFS= read -r line; do echo "[$(elapsed)]   $line"; done | tee "$log"
+  return "${PIPESTATUS[0]}"
+}
+took() { say "$1: $(( $(date +%s) - $2 )) s"; }
+
+# --- Debian's mirror, as this machine's apt sources name it -------------------------
+# Prints "URI SUITE" for every enabled deb source with the main component.
+apt_sources() {
+  local f
+  for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+    [ -f "$f" ] || continue
+    awk '$1 == "deb" {
+           i = 2; if ($i ~ /^\[/) { while ($i !~ /\]$/) i++; i++ }
+           for (j = i + 2; j <= NF; j++) if ($j == "main") print $i, $(i + 1)
+         }' "$f"
+  done
+  for f in /etc/apt/sources.list.d/*.sources; do
+    [ -f "$f" ] || continue
+    awk 'function flush(   n, m, a, b, u, s) {
+           if (types ~ /(^| )deb( |$)/ && comps ~ /(^| )main( |$)/ && enabled != "no") {
+             n = split(uris, u, " "); m = split(suites, s, " ")
+             for (a = 1; a <= n; a++) for (b = 1; b <= m; b++) print u[a], s[b]
+           }
+           types = uris = suites = comps = enabled = ""
+         }
+         /^[ \t]*$/ { flush(); next }
+         /^[#\t ]/ { next }
+         { key = tolower($1); sub(/:$/, "", key); $1 = ""; sub(/^ +/, "")
+           if (key == "types") types = $0; else if (key == "uris") uris = $0
+           else if (key == "suites") suites = $0; else if (key == "components") comps = $0
+           else if (key == "enabled") enabled = tolower($0) }
+         END { flush() }' "$f"
+  done
+}
+SOURCES=$(apt_sources | awk '$2 ~ /^bookworm(-updates|-security)?$/' | sort -u)
+MIRROR=$(awk '$2 == "bookworm" { print $1; exit }' <<<"$SOURCES")
+[ -n "$MIRROR" ] || skip "this machine's apt sources name no Debian 12 (bookworm) mirror"
+
+# --- throwaway copies, their mounts, and the processes started in them ----------------
+MOUNTS=()
+COPIES=()
+HOST_PIDS=()
+mount_at() {   # mount_at TARGET MOUNT-ARGS...
+  local target=$1; shift
+  mount "$@" "$target"
+  MOUNTS+=("$target")
+}
+unmount_all() {
+  local i
+  for ((i = ${#MOUNTS[@]} - 1; i >= 0; i--)); do
+    umount "${MOUNTS[i]}" 2>/dev/null || umount -l "${MOUNTS[i]}" || true
+  done
+  MOUNTS=()
+}
+mounted_under() { awk -v d="$1" '$5 == d || index($5, d "/") == 1 { print $5 }' /proc/self/mountinfo; }
+# Every process whose root is a throwaway copy was started by this check.
+stop_processes_in() {
+  local p
+  [ -n "$1" ] || return 0
+  for p in /proc/[0-9]*; do
+    [ "$(readlink "$p/root" 2>/dev/null)" = "$1" ] && kill -KILL "${p#/proc/}" 2>/dev/null
+  done
+  return 0
+}
+remove_tree() {   # deletes a copy only when nothing is mounted inside it any more
+  [ -e "$1" ] || return 0
+  if [ -n "$(mounted_under "$1")" ]; then
+    echo "still mounted, left in place: $(mounted_under "$1" | tr '\n' ' ')" >&2
+    return 1
+  fi
+  rm -rf --one-file-system "$1"
+}
+cleanup() {
+  local c p
+  for c in ${COPIES[@]+"${COPIES[@]}"}; do stop_processes_in "$c"; done
+  for p in ${HOST_PIDS[@]+"${HOST_PIDS[@]}"}; do kill -TERM "$p" 2>/dev/null; done
+  unmount_all
+  for c in ${COPIES[@]+"${COPIES[@]}"}; do remove_tree "$c" || true; done
+  [ -z "${PACKAGE_DIR:-}" ] || rm -rf "$PACKAGE_DIR"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+# What a killed run left behind; its mounts lived and died in its own namespace.
+for old in "$WORK"/copy.* "$WORK"/session.* "$WORK"/package.*; do
+  remove_tree "$old" || fail "could not remove $old"
+done
+
+new_copy() {   # a fresh copy of the kept root, with the downloaded packages linked in
+  local c
+  c=$(mktemp -d "$WORK/copy.XXXXXX")
+  COPIES+=("$c")
+  cp -a "$ROOT/." "$c/"
+  find "$CACHE" -maxdepth 1 -name '*.deb' -exec cp -l -t "$c/var/cache/apt/archives/" {} +
+  mount_at "$c/proc" -t proc proc
+  mkdir -p "$c/dev/pts"   # apt and dpkg log through a terminal of their own
+  mount_at "$c/dev/pts" -t devpts devpts -o newinstance,ptmxmode=0666
+  COPY=$c
+}
+drop_copy() {
+  find "$1/var/cache/apt/archives" -maxdepth 1 -name '*.deb' -exec cp -n -l -t "$CACHE/" {} +
+  stop_processes_in "$1"
+  unmount_all
+  remove_tree "$1" || fail "could not remove $1"
+  local c kept=()
+  for c in "${COPIES[@]}"; do [ "$c" = "$1" ] || kept+=("$c"); done
+  COPIES=(${kept[@]+"${kept[@]}"})
+}
+CHROOT_PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
+# in_chroot COPY [VAR=VALUE...] COMMAND...: a login-like clean environment, as root
+in_chroot() {
+  local c=$1; shift
+  chroot "$c" /usr/bin/env -i HOME=/root PATH=$CHROOT_PATH LANG=C.UTF-8 TERM=dumb \
+    DEBIAN_FRONTEND=noninteractive "$@" 9>&-
+}
+
+# --- the kept root --------------------------------------------------------------------
+if [ ! -f "$ROOT/.complete" ]; then
+  remove_tree "$ROOT" || fail "could not remove the unfinished root $ROOT"
+  say "making a minimal Debian 12 root with debootstrap in $ROOT (kept for later runs)"
+  t=$(date +%s)
+  include=()   # apt over https needs the certificates any https-configured machine has
+  ! grep -q '^https:' <<<"$SOURCES" || include=(--include=ca-certificates)
+  timed "$WORK/debootstrap.log" debootstrap --variant=minbase ${include[@]+"${include[@]}"} \
+    --cache-dir="$CACHE" bookworm "$ROOT" "$MIRROR" >/dev/null || { tail -20 "$WORK/debootstrap.log"; fail debootstrap; }
+  # the same Debian 12 suites as this machine: the release, its updates, security
+  awk '{ print "deb", $1, $2, "main" }' <<<"$SOURCES" >"$ROOT/etc/apt/sources.list"
+  # As in any chroot, package scripts start no services: nothing is left running.
+  printf '#!/bin/sh\nexit 101\n' >"$ROOT/usr/sbin/policy-rc.d"
+  chmod 755 "$ROOT/usr/sbin/policy-rc.d"
+  rm -f "$ROOT"/var/cache/apt/archives/*.deb
+  touch "$ROOT/.complete"
+  took "debootstrap" "$t"
+else
+  say "using the kept Debian 12 root $ROOT"
+fi
+
+# --- 1. a clean clone on the fresh machine: ./run, then ./test's first steps ----------
+new_copy
+SRC_IN=/root/plavlennia
+git clone -q "$SRC" "$COPY$SRC_IN"
+say "clean clone of $(git -C "$COPY$SRC_IN" log -1 --format='%h %s')"
+
+say "./run in the fresh root"
+t=$(date +%s)
+rc=0
+timed "$WORK/run.log" in_chroot "$COPY" bash -c "cd $SRC_IN && ./run" || rc=$?
+took "./run" "$t"
+[ "$rc" -eq 1 ] || fail "./run ended with $rc, expected 1 (built, then no display)"
+grep -q "No display: start ./run from a desktop session" "$WORK/run.log" \
+  || fail "./run did not say that it needs a display"
+[ -x "$COPY$SRC_IN/build/app/plavlennia" ] || fail "./run built no program"
+grep -qx 'PLAVLENNIA_TESTS:BOOL=OFF' "$COPY$SRC_IN/build/CMakeCache.txt" \
+  || fail "./run configured the tests"
+
+say "./test --configure-only in the same root"
+t=$(date +%s)
+timed "$WORK/test-configure.log" in_chroot "$COPY" bash -c "cd $SRC_IN && ./test --configure-only" \
+  || fail "./test's package step or configure failed in the fresh root"
+took "./test --configure-only" "$t"
+drop_copy "$COPY"
+
+# --- 2. the package of this build, installed, started and removed on the fresh machine
+[ -f "$BUILD/CPackConfig.cmake" ] && [ -x "$BUILD/app/plavlennia" ] \
+  || fail "no built program in $BUILD to package"
+PACKAGE_DIR=$(mktemp -d "$WORK/package.XXXXXX")
+cpack -G DEB -B "$PACKAGE_DIR" --config "$BUILD/CPackConfig.cmake" >"$PACKAGE_DIR/cpack.log" 2>&1 \
+  || { cat "$PACKAGE_DIR/cpack.log"; fail "cpack"; }
+DEB=$(ls "$PACKAGE_DIR"/plavlennia_*.deb)
+say "package: $(basename "$DEB"), $(stat -c %s "$DEB") bytes"
+# The dependencies come from the linked libraries, not from a hand-written list.
+DEPENDS=$(dpkg-deb -f "$DEB" Depends)
+say "depends: $DEPENDS"
+DEPENDED=$(sed 's/ *([^)]*)//g; s/ *| */\n/g; s/, */\n/g' <<<"$DEPENDS")   # bare names
+for lib in libqt6widgets6 libfontconfig1 libc6 libstdc++6; do
+  grep -qxF "$lib" <<<"$DEPENDED" || fail "Depends lacks $lib"
+done
+# The pictures are drawn at build time: the program reads no SVG and needs no Qt Svg.
+[[ $DEPENDS != *libqt6svg6* ]] || fail "Depends has libqt6svg6"
+APP_ID=ua.plavlennia.Plavlennia
+DOC=/usr/share/doc/plavlennia
+dpkg-deb -c "$DEB" | awk '{ print $6 }' >"$PACKAGE_DIR/files"
+for f in /usr/bin/plavlennia /usr/share/applications/plavlennia.desktop \
+         /usr/share/metainfo/$APP_ID.metainfo.xml $DOC/copyright $DOC/changelog.gz; do
+  grep -qx ".$f" "$PACKAGE_DIR/files" || fail "$f not in the package"
+done
+
+new_copy
+cp "$DEB" "$COPY/tmp/"
+say "apt install ./$(basename "$DEB") in a fresh copy of the root"
+t=$(date +%s)
+timed "$WORK/install.log" in_chroot "$COPY" sh -c \
+  "apt-get update -qq && apt-get install -y -qq --no-install-recommends /tmp/$(basename "$DEB")" \
+  >/dev/null || { tail -30 "$WORK/install.log"; fail "installing the package"; }
+took "apt install" "$t"
+for f in /usr/bin/plavlennia $DOC/copyright $DOC/changelog.gz; do
+  [ -f "$COPY$f" ] || fail "$f not installed"
+done
+for size in 32 48 64 128 256; do
+  icon=$COPY/usr/share/icons/hicolor/${size}x${size}/apps/plavlennia.png
+  [ "$(identify -format %wx%h "$icon")" = "${size}x${size}" ] || fail "icon $size: $icon"
+done
+
+# A headless desktop on this machine; its socket is bound into the copy.
+SESSION=$(mktemp -d "$WORK/session.XXXXXX")
+COPIES+=("$SESSION")   # removed on the way out like the copies
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$SESSION/display" \
+  >"$SESSION/xvfb.log" 2>&1 9>&- &
+HOST_PIDS+=($!)
+wait_until() {   # wait_until SECONDS COMMAND...: polls every 50 ms
+  local end=$(( $(date +%s) + $1 )); shift
+  until "$@" >/dev/null 2>&1; do
+    [ "$(date +%s)" -lt "$end" ] || return 1
+    sleep 0.05
+  done
+}
+wait_until 10 grep -q . "$SESSION/display" || fail "Xvfb did not start"
+NUMBER=$(head -1 "$SESSION/display")
+export DISPLAY=:$NUMBER
+HOME=$SESSION XDG_CONFIG_HOME=$SESSION XDG_CACHE_HOME=$SESSION XDG_RUNTIME_DIR=$SESSION \
+  openbox --sm-disable >"$SESSION/openbox.log" 2>&1 9>&- &
+HOST_PIDS+=($!)
+wait_until 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' \
+  || fail "openbox did not start"
+mkdir -p "$COPY/tmp/.X11-unix"
+touch "$COPY/tmp/.X11-unix/X$NUMBER"
+mount_at "$COPY/tmp/.X11-unix/X$NUMBER" --bind "/tmp/.X11-unix/X$NUMBER"
+mkdir -m 700 "$COPY/tmp/runtime"
+
+# Started as the application menu does: by the Exec line of the installed entry, on PATH.
+ENTRY=$COPY/usr/share/applications/plavlennia.desktop
+entry_value() { sed -n "s/^$1=//p" "$ENTRY" | head -1; }
+EXEC=$(entry_value Exec | cut -d' ' -f1)
+[ "$(in_chroot "$COPY" sh -c "command -v '$EXEC'")" = /usr/bin/plavlennia ] \
+  || fail "Exec=$EXEC does not start /usr/bin/plavlennia"
+t=$(date +%s)
+chroot "$COPY" /usr/bin/env -i HOME=/root PATH=$CHROOT_PATH LANG=C.UTF-8 \
+  DISPLAY="$DISPLAY" XDG_RUNTIME_DIR=/tmp/runtime "$EXEC" >"$SESSION/program.log" 2>&1 9>&- &
+PROGRAM=$!
+main_window() {   # the visible window of the program titled as its main window
+  local id
+  for id in $(xdotool search --onlyvisible --pid "$PROGRAM" 2>/dev/null); do
+    # compared here: xdotool's own name search misses Cyrillic titles
+    [ "$(xdotool getwindowname "$id")" = "Зелвара" ] && { echo "$id"; return 0; }
+  done
+  return 1
+}
+wait_until 30 main_window || { cat "$SESSION/program.log"; fail "no main window within 30 s"; }
+MAIN=$(main_window)
+took "the installed program's main window up" "$t"
+sleep 0.3
+import -window "$MAIN" "$ARTIFACTS/fresh-machine-main.png"
+# Task bars group the window under the entry by its class.
+WM_CLASS=$(xprop -id "$MAIN" WM_CLASS)
+[[ $WM_CLASS == *"\"$(entry_value StartupWMClass)\""* ]] || fail "WM_CLASS is $WM_CLASS"
+xprop -id "$MAIN" _NET_WM_ICON | grep -q '_NET_WM_ICON(CARDINAL)' || fail "no window icon"
+# Closing the main window from its frame ends the program cleanly.
+xdotool windowactivate --sync "$MAIN"
+xdotool key alt+F4
+program_gone() { local s; s=$(ps -o stat= -p "$PROGRAM"); [ -z "$s" ] || [[ $s == Z* ]]; }
+wait_until 10 program_gone || fail "the program did not end on alt+F4"
+rc=0
+wait "$PROGRAM" || rc=$?
+[ "$rc" -eq 0 ] || { cat "$SESSION/program.log"; fail "the program ended with $rc"; }
+say "main window \"Зелвара\" shown and closed cleanly"
+
+t=$(date +%s)
+timed "$WORK/remove.log" in_chroot "$COPY" apt-get remove --purge -y -qq plavlennia >/dev/null \
+  || { cat "$WORK/remove.log"; fail "removing the package"; }
+took "apt remove" "$t"
+for f in /usr/bin/plavlennia /usr/share/applications/plavlennia.desktop $DOC; do
+  [ ! -e "$COPY$f" ] || fail "$f left behind by apt remove"
+done
+drop_copy "$COPY"
+say "fresh-machine check passed"
