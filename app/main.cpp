@@ -5,6 +5,7 @@
 #include "core/arithmetic_mode.h"
 #include "shell/Accessibility.h"
 #include "shell/TextStyles.h"
+#include "shell/accessible/ReaderInterfaces.h"
 #include "windows/Forms.h"
 #include "windows/Unit1.h"
 
@@ -12,6 +13,7 @@ int main(int argc, char *argv[]) {
     SetArithmeticMode();
     InstallAccessibility();
     QApplication app(argc, argv);
+    InstallReaderInterfaces();  // after the application: asked before the toolkit's own
     QApplication::setQuitOnLastWindowClosed(false);  // only the main window ends the program
     RegisterFonts();
     CreateForms();

@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include "shell/UndoHistoryBound.h"
+
 TComboBox::TComboBox(QWidget *parent, const char *name, QRect box, const QString &accessibleName)
     : QComboBox(parent) {
     setObjectName(QLatin1String(name));
@@ -14,6 +16,7 @@ TComboBox::TComboBox(QWidget *parent, const char *name, QRect box, const QString
     setMaxVisibleItems(8);
     setGeometry(box);
     lineEdit()->installEventFilter(this);
+    BoundUndoHistory(lineEdit());
     connect(this, qOverload<int>(&QComboBox::activated), this,
             [this](int row) { choose(row, true); });
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] {

@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 
+#include "shell/UndoHistoryBound.h"
+
 TEdit::TEdit(QWidget *parent, const char *name, QRect box, const QString &accessibleName,
              bool readOnly)
     : QLineEdit(parent) {
@@ -9,6 +11,7 @@ TEdit::TEdit(QWidget *parent, const char *name, QRect box, const QString &access
     setAccessibleName(accessibleName);
     setReadOnly(readOnly);
     setGeometry(box);
+    BoundUndoHistory(this);
 }
 
 void TEdit::keyPressEvent(QKeyEvent *event) {

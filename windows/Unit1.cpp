@@ -10,6 +10,7 @@
 #include "shell/TLabel.h"
 #include "shell/TSpeedButton.h"
 #include "shell/TextStyles.h"
+#include "shell/accessible/ReaderMarks.h"
 #include "windows/Forms.h"
 #include "windows/Unit10.h"
 #include "windows/Unit11.h"
@@ -55,6 +56,7 @@ TForm1::TForm1()
     Image4 = FrameStrip(c, "Image4", {-84, 415, 719, 17});
     Image1 = new TImage(c, "Image1", {9, 0, 609, 417},
                         RasterPicture(PictureName::BackgroundTexture), TImage::Fit::Stretch);
+    HideFromReader(Image1);  // a texture behind the statement
     Label2 = new TLabel(c, "Label2", {33, 113, 552, 200}, kStatement,
                         {.font = SansFont(24, bold),
                          .color = clFuchsia,
