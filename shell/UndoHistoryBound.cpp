@@ -22,12 +22,17 @@ class UndoHistoryBound : public QObject {
   public:
     explicit UndoHistoryBound(QLineEdit *edit) : QObject(edit), edit_(edit), text_(edit->text()) {
         connect(edit, &QLineEdit::textChanged, this, &UndoHistoryBound::changed);
+        connect(edit, &QLineEdit::selectionChanged, this,
+                [this] { selected_ = std::max(selected_, int(edit_->selectedText().size())); });
     }
 
   private:
     void changed(const QString &text) {
-        changed_ += ChangedCharacters(text_, text);
+        // Text typed or pasted over a selection is kept in the history removed and
+        // inserted, even where it reads the same as before.
+        changed_ += ChangedCharacters(text_, text) + 2 * selected_;
         text_ = text;
+        selected_ = int(edit_->selectedText().size());
         if (changed_ <= kUndoHistoryBound || pending_) return;
         // Later, once the edit box has finished the change that is under way.
         pending_ = true;
@@ -56,6 +61,7 @@ class UndoHistoryBound : public QObject {
     QLineEdit *edit_;
     QString text_;
     int changed_ = 0;
+    int selected_ = 0;  // the largest selection since the last change
     bool pending_ = false;
 };
 }  // namespace

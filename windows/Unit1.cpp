@@ -77,6 +77,13 @@ TForm1::TForm1()
     SpeedButton1 = new TSpeedButton(c, "SpeedButton1", {419, 341, 81, 33},
                                     RasterPicture(PictureName::ExitFace), QStringLiteral("Вихід"));
 
+    // Readers hear the statement with its letters in their places.
+    ReadAsOnePhrase(QStringLiteral("Тіло (або рідина) масою m, що має питому теплоту плавлення L, "
+                                   "плавиться (або кристалізується). Кількість теплоти, що "
+                                   "потрібна для плавлення твердого тіла (або, що виділяється під "
+                                   "час кристалізації рідини) дорівнює Q."),
+                    {Label2, Label1, Label7, Label6});
+
     connect(SpeedButton2, &TSpeedButton::clicked, this, Guarded([this] { SpeedButton2Click(); }));
     connect(SpeedButton1, &TSpeedButton::clicked, this, Guarded([this] { SpeedButton1Click(); }));
 }

@@ -60,9 +60,10 @@ QString LabelInterface::attributes(int, int *startOffset, int *endOffset) const 
 }
 
 QRect LabelInterface::characterRect(int offset) const {
+    // Cheap for offsets outside the text: the bus adaptor asks for every offset of a range.
     // A phrase is read, not drawn, as one text: its characters have no places of their own.
-    if (!ReaderPhrase(widget()).isEmpty() || offset < 0 || offset >= characterCount() ||
-        !widget()->isVisible())
+    if (offset < 0 || offset >= label()->text().size() || !widget()->isVisible() ||
+        !ReaderPhrase(widget()).isEmpty())
         return {};
     const QRect box = label()->textRect(offset, 1).toAlignedRect();
     return QRect(widget()->mapToGlobal(box.topLeft()), box.size());
@@ -113,12 +114,12 @@ QString LabelInterface::lineText(int line, int *startOffset, int *endOffset) con
     return text(*startOffset, *endOffset);
 }
 
-// Offsets follow the usual convention: -1 stands for the end of the text, and an
-// offset outside the text gets nothing.
+// Lines are the label's own, as it breaks its text; the end of the text belongs to the
+// last line. Everything else goes by the bounded search.
 QString LabelInterface::textAtOffset(int offset, QAccessible::TextBoundaryType type,
                                      int *startOffset, int *endOffset) const {
     if (type != QAccessible::LineBoundary)
-        return QAccessibleTextInterface::textAtOffset(offset, type, startOffset, endOffset);
+        return BoundedTextInterface::textAtOffset(offset, type, startOffset, endOffset);
     if (offset == -1) offset = characterCount();
     if (offset < 0 || offset > characterCount()) return lineText(-1, startOffset, endOffset);
     return lineText(lineAt(offset), startOffset, endOffset);
@@ -127,7 +128,7 @@ QString LabelInterface::textAtOffset(int offset, QAccessible::TextBoundaryType t
 QString LabelInterface::textBeforeOffset(int offset, QAccessible::TextBoundaryType type,
                                          int *startOffset, int *endOffset) const {
     if (type != QAccessible::LineBoundary)
-        return QAccessibleTextInterface::textBeforeOffset(offset, type, startOffset, endOffset);
+        return BoundedTextInterface::textBeforeOffset(offset, type, startOffset, endOffset);
     if (offset == -1) offset = characterCount();
     if (offset < 0 || offset > characterCount()) return lineText(-1, startOffset, endOffset);
     return lineText(lineAt(offset) - 1, startOffset, endOffset);
@@ -136,7 +137,7 @@ QString LabelInterface::textBeforeOffset(int offset, QAccessible::TextBoundaryTy
 QString LabelInterface::textAfterOffset(int offset, QAccessible::TextBoundaryType type,
                                         int *startOffset, int *endOffset) const {
     if (type != QAccessible::LineBoundary)
-        return QAccessibleTextInterface::textAfterOffset(offset, type, startOffset, endOffset);
+        return BoundedTextInterface::textAfterOffset(offset, type, startOffset, endOffset);
     if (offset == -1) offset = characterCount();
     if (offset < 0 || offset > characterCount()) return lineText(-1, startOffset, endOffset);
     return lineText(lineAt(offset) + 1, startOffset, endOffset);

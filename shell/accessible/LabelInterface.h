@@ -5,9 +5,11 @@
 #include <QList>
 #include <QPair>
 
+#include "shell/accessible/BoundedText.h"
+
 class TLabel;
 
-class LabelInterface : public QAccessibleWidget, public QAccessibleTextInterface {
+class LabelInterface : public QAccessibleWidget, public BoundedTextInterface {
   public:
     explicit LabelInterface(QWidget *widget);
 
