@@ -342,7 +342,7 @@ def run(steps):
             if step[0] == "state":
                 try:
                     STATES[step[1]][1](p)
-                except TimeoutError:
+                except Exception:
                     pass  # a state this shortened sequence cannot reach: carry on from here
             else:
                 _, path, method, args = step
@@ -359,6 +359,10 @@ def run(steps):
         p.stop()
 
 
+def outcome(p):
+    return "died" if not p.alive() else "stopped answering"
+
+
 def explore(rng):
     """The seeded tour: records every step; stops at the first that kills the program."""
     p = Program()
@@ -370,7 +374,7 @@ def explore(rng):
             if not p.alive() and p.process.returncode == 0:
                 raise RuntimeError(f"the program ended normally on entering: {name}")
             if not p.alive():
-                return steps, len(steps) - 1
+                return steps, len(steps) - 1, outcome(p)
             paths = walk(p, rng)
             calls = 0
             for path in paths:
@@ -392,25 +396,25 @@ def explore(rng):
                         print(f"  slow: {describe(steps[-1])}: {time.monotonic() - began:.1f} s", flush=True)
                     calls += 1
                     if not p.alive():
-                        return steps, len(steps) - 1
+                        return steps, len(steps) - 1, outcome(p)
                 if not p.responsive():
-                    return steps, len(steps) - 1
+                    return steps, len(steps) - 1, outcome(p)
             print(f"  {name}: {len(paths)} nodes, {calls} calls", flush=True)
-        return steps, None
+        return steps, None, None
     finally:
         p.stop()
 
 
 def shortest(steps, failing):
-    """Drops calls (never state steps) while the program still fails, one chunk at a
-    time, halving the chunk size (delta debugging), within MAX_REPLAYS runs."""
+    """Drops steps while the program still fails, one chunk at a time, halving the chunk
+    size (delta debugging), within MAX_REPLAYS runs."""
     current = steps[: failing + 1]
     replays = 0
     chunk = max(1, len(current) // 2)
     while chunk >= 1 and replays < MAX_REPLAYS:
         i, shrunk = 0, False
         while i < len(current) - 1 and replays < MAX_REPLAYS:
-            candidate = current[:i] + [s for s in current[i:i + chunk] if s[0] == "state"] + current[i + chunk:]
+            candidate = current[:i] + current[i + chunk:]
             if len(candidate) < len(current):
                 replays += 1
                 at = run(candidate)
@@ -434,13 +438,14 @@ def main():
     print(f"reader monkey: seed {SEED}", flush=True)
     rng = random.Random(SEED)
     started = time.monotonic()
-    steps, failing = explore(rng)
+    steps, failing, kind = explore(rng)
     calls = sum(1 for s in steps if s[0] == "call")
     if failing is None:
         print(f"reader monkey: {calls} calls in {len(STATES)} states, no crash, no hang "
               f"({time.monotonic() - started:.0f} s)")
         return 0
-    print(f"reader monkey: FAILED at step {failing + 1} of seed {SEED}: {describe(steps[failing])}", flush=True)
+    print(f"reader monkey: FAILED with seed {SEED}: the program {kind} by step {failing + 1}, "
+          f"{describe(steps[failing])}", flush=True)
     minimal = shortest(steps, failing)
     print(f"shortest failing sequence ({len(minimal)} steps; replay with seed {SEED}):")
     for step in minimal:
