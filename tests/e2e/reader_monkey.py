@@ -5,7 +5,8 @@ points off the window). The program must answer or refuse each call, never crash
 hang. On a failure it prints the seed and the shortest sequence of steps that still
 fails, found by replaying.
 
-Usage: reader_monkey.py PROGRAM [SEED]   (SEED also from READER_MONKEY_SEED)
+Usage: reader_monkey.py PROGRAM [SEED]   (SEED also from READER_MONKEY_SEED; a new one
+each run otherwise)
 """
 import os
 import random
@@ -22,10 +23,11 @@ MAX_REPLAYS = 40
 BIG = 2**31 - 1
 
 
-# The entries' own accessible interface (the toolkit's, for now) answers a word or
-# sentence query about the offset just past the end of its text (or -1 for the end, or
-# -2 for the caret, when the caret stands there) by searching for ever: the program hangs. Until the entries' interface answers from the bounded search
-# (shell/accessible/BoundedText.h), those offsets are not asked of entries.
+# The entries' accessible interface (the toolkit's own, for now) answers a word or
+# sentence query about the offset just past the end of a non-empty text (also asked as
+# -1 for the end, or -2 for the caret standing there) by searching for ever: the program
+# hangs. Until the entries answer from the bounded search (shell/accessible/BoundedText.h),
+# those offsets are asked of entries only with READER_MONKEY_ENTRY_ENDS=1.
 ENTRY_ENDS_ASKED = os.environ.get("READER_MONKEY_ENTRY_ENDS") == "1"
 
 
@@ -360,7 +362,10 @@ def run(steps):
 
 
 def outcome(p):
-    return "died" if not p.alive() else "stopped answering"
+    if p.alive():
+        return "stopped answering"
+    code = p.process.returncode
+    return f"died (signal {-code})" if code < 0 else f"died (exit status {code})"
 
 
 def explore(rng):
