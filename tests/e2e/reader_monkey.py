@@ -52,7 +52,8 @@ def xdo(*args):
 # ---- the program ---------------------------------------------------------------------
 class Program:
     def __init__(self):
-        self.process = subprocess.Popen([PROGRAM])
+        # The toolkit warns of every refused request; the refusals are expected here.
+        self.process = subprocess.Popen([PROGRAM], stderr=subprocess.DEVNULL)
         self.app = wait_for("the program in the accessibility tree", self._app)
         wait_for("the main window", lambda: self.window("Зелвара"))
 
@@ -195,6 +196,30 @@ def compute(p):
     wait_for("the result", lambda: result.queryText().characterCount > 0)
 
 
+def other_calculator(p, current, choice, title):
+    window = p.window(current)
+    press_button(p, current, "Спочатку")
+    wait_for(f"{current} gone", lambda: not window.getState().contains(pyatspi.STATE_SHOWING))
+    press_button(p, TITLE, "Продовжити")
+    wait_for("the question", lambda: p.window(QUESTION))
+    choose(p, choice)
+    wait_for(title, lambda: p.window(title))
+
+
+def open_list(p, title):
+    combo = wait_for("the substance list", lambda: find(p.window(title), pyatspi.ROLE_COMBO_BOX, "Назва речовини"))
+    action = combo.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    action.doAction(names.index(next(n for n in ("ShowMenu", "Press") if n in names)))
+    time.sleep(0.5)
+
+
+def close_list(p):
+    xdo("key", "Escape")
+    time.sleep(0.3)
+
+
+HEAT, MASS = "Визначення кількості теплоти", "Визначення маси"
 STATES = [
     ("main window shown", lambda p: None),
     ("magic triangle shown", lambda p: open_window(p, '"Магічний трикутник"', TRIANGLE)),
@@ -210,6 +235,10 @@ STATES = [
     ("error box open", fault),
     ("after the fault", dismiss_error),
     ("a result shown", compute),
+    ("heat-quantity calculator shown", lambda p: other_calculator(p, FUSION, "Знайти кількість теплоти Q", HEAT)),
+    ("substance list open", lambda p: open_list(p, HEAT)),
+    ("substance list closed", close_list),
+    ("mass calculator shown", lambda p: other_calculator(p, HEAT, "Знайти масу m", MASS)),
 ]
 
 
