@@ -20,6 +20,7 @@ PROGRAM = sys.argv[1]
 SEED = int(sys.argv[2] if len(sys.argv) > 2 else os.environ.get("READER_MONKEY_SEED", time.time_ns() % 10**9))
 PROBES_PER_NODE = 6
 MAX_REPLAYS = 40
+SHRINK_SECONDS = 300  # the shortest sequence found by then is printed
 BIG = 2**31 - 1
 
 
@@ -441,13 +442,15 @@ def explore(rng):
 
 def shortest(steps, failing):
     """Drops steps while the program still fails, one chunk at a time, halving the chunk
-    size (delta debugging), within MAX_REPLAYS runs."""
+    size (delta debugging), within MAX_REPLAYS runs and SHRINK_SECONDS."""
     current = steps[: failing + 1]
     replays = 0
+    deadline = time.monotonic() + SHRINK_SECONDS
     chunk = max(1, len(current) // 2)
-    while chunk >= 1 and replays < MAX_REPLAYS:
+    more = lambda: replays < MAX_REPLAYS and time.monotonic() < deadline
+    while chunk >= 1 and more():
         i, shrunk = 0, False
-        while i < len(current) - 1 and replays < MAX_REPLAYS:
+        while i < len(current) - 1 and more():
             candidate = current[:i] + current[i + chunk:]
             if len(candidate) < len(current):
                 replays += 1
