@@ -446,6 +446,16 @@ def shortest(steps, failing):
     current = steps[: failing + 1]
     replays = 0
     deadline = time.monotonic() + SHRINK_SECONDS
+    # First guess: the states and the calls on the last node, where the failure showed.
+    last = len(current)
+    while last > 0 and current[last - 1][0] == "call" and current[last - 1][1] == current[-1][1]:
+        last -= 1
+    guess = [s for s in current[:last] if s[0] == "state"] + current[last:]
+    if len(guess) < len(current):
+        replays += 1
+        at = run(guess)
+        if at is not None:
+            current = guess[: at + 1]
     chunk = max(1, len(current) // 2)
     more = lambda: replays < MAX_REPLAYS and time.monotonic() < deadline
     while chunk >= 1 and more():
