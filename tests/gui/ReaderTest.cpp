@@ -183,15 +183,21 @@ class ReaderTest : public QObject {
             QVERIFY(text->characterRect(bad).isNull());
         }
         // Every offset, the ends included, under every kind of boundary, is answered (the
-        // toolkit's own search never returned at the end of a text).
-        for (int offset = -2; offset <= text->characterCount() + 1; ++offset)
-            for (auto type : {QAccessible::CharBoundary, QAccessible::WordBoundary,
-                              QAccessible::SentenceBoundary, QAccessible::ParagraphBoundary,
-                              QAccessible::LineBoundary, QAccessible::NoBoundary}) {
-                text->textAtOffset(offset, type, &start, &end);
-                text->textBeforeOffset(offset, type, &start, &end);
-                text->textAfterOffset(offset, type, &start, &end);
-            }
+        // toolkit's own search never returned at the end of a text, nor at the start of
+        // one that begins with a quote), and each piece holds its offset.
+        for (TLabel *each : {label, Form21->Label10}) {
+            QAccessibleTextInterface *t = Of(each)->textInterface();
+            for (int offset = -2; offset <= t->characterCount() + 1; ++offset)
+                for (auto type : {QAccessible::CharBoundary, QAccessible::WordBoundary,
+                                  QAccessible::SentenceBoundary, QAccessible::ParagraphBoundary,
+                                  QAccessible::LineBoundary, QAccessible::NoBoundary}) {
+                    const QString piece = t->textAtOffset(offset, type, &start, &end);
+                    if (offset >= 0 && offset < t->characterCount())
+                        QVERIFY(start <= offset && offset < end && !piece.isEmpty());
+                    t->textBeforeOffset(offset, type, &start, &end);
+                    t->textAfterOffset(offset, type, &start, &end);
+                }
+        }
         QCOMPARE(text->text(-5, 5), label->text().left(5));
         QVERIFY(text->text(1 << 30, 5).isEmpty());
         QVERIFY(!text->characterRect(0).isNull());
