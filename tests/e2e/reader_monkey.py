@@ -24,12 +24,13 @@ SHRINK_SECONDS = 300  # the shortest sequence found by then is printed
 BIG = 2**31 - 1
 
 
-# The entries' accessible interface (the toolkit's own, for now) answers a word or
-# sentence query about the offset just past the end of a non-empty text (also asked as
-# -1 for the end, or -2 for the caret standing there) by searching for ever: the program
+# The entries' accessible interface (the toolkit's own, for now) answers some character,
+# word and sentence queries by searching for ever: the offset just past the end of a
+# non-empty text (also asked as -1 for the end, or -2 for the caret standing there), and
+# offset 0 of a text that begins with blanks, such as a result "   340.00". The program
 # hangs. Until the entries answer from the bounded search (shell/accessible/BoundedText.h),
-# those offsets are asked of entries only with READER_MONKEY_ENTRY_ENDS=1.
-ENTRY_ENDS_ASKED = os.environ.get("READER_MONKEY_ENTRY_ENDS") == "1"
+# those queries are asked of entries only with READER_MONKEY_ENTRY_BOUNDARIES=1.
+ENTRY_BOUNDARIES_ASKED = os.environ.get("READER_MONKEY_ENTRY_BOUNDARIES") == "1"
 
 
 def wait_for(what, predicate, timeout=15.0, step=0.02):
@@ -284,15 +285,19 @@ def calls_for(node, rng):
     if "Text" in interfaces:
         n = node.queryText().characterCount
         o = rng.choice(offsets(rng, n))
-        ends_asked = ENTRY_ENDS_ASKED or "EditableText" not in interfaces
-        b = rng.choice(offsets(rng, n)) if ends_asked else rng.choice([-3, BIG, rng.randint(0, max(0, n - 1))])
+        bounded = ENTRY_BOUNDARIES_ASKED or "EditableText" not in interfaces
+        if bounded:
+            pool += [("text at", o, rng.randint(0, 6)), ("text before", o, rng.randint(0, 6)),
+                     ("text after", o, rng.randint(0, 6)), ("string at", o, rng.randint(0, 4))]
         pool += [("text", rng.choice(offsets(rng, n)), rng.choice(offsets(rng, n))),
-                 ("text at", b, rng.randint(0, 6)), ("text before", b, rng.randint(0, 6)),
-                 ("text after", b, rng.randint(0, 6)), ("character", o),
+                 ("character", o),
                  ("character extents", o, rng.choice([0, 1])), ("offset at point", x, y, 0),
                  ("attribute run", o), ("selection", rng.choice([-1, 0, 1, 5])),
-                 ("string at", o, rng.randint(0, 4)), ("range extents", *near(rng, n), 0),
+                 ("range extents", *near(rng, n), 0),
                  ("caret",)]
+        if bounded:  # what hung once: a piece at either end of the text
+            fixed += [("text at", -1, rng.randint(0, 4)), ("text at", n, rng.randint(0, 4)),
+                      ("text at", 0, rng.randint(0, 4))]
     if "Action" in interfaces:
         i = rng.choice([-1, 0, 1, 2, 5, BIG])
         pool += [("action name", i), ("action description", i), ("key binding", i)]
@@ -302,8 +307,6 @@ def calls_for(node, rng):
         pool += [("value",)]
     if "Selection" in interfaces:
         pool += [("selected child", rng.choice([-1, 0, 1, BIG])), ("is selected", rng.choice([-1, 0, BIG]))]
-        if ends_asked:  # what hung once: a word or sentence at the very end of the text
-            fixed += [("text at", -1, rng.randint(0, 4)), ("text at", n, rng.randint(0, 4))]
     return fixed + [rng.choice(pool) for _ in range(PROBES_PER_NODE)]
 
 
