@@ -5,20 +5,10 @@
 #include <QMetaObject>
 
 #include "shell/EditInterface.h"
-#include "shell/TImage.h"
-#include "shell/TLabel.h"
+#include "shell/TComboBox.h"
 #include "shell/TSpeedButton.h"
 
 namespace {
-class LabelInterface : public QAccessibleWidget {
-  public:
-    explicit LabelInterface(QWidget *w) : QAccessibleWidget(w, QAccessible::StaticText) {}
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name) return static_cast<TLabel *>(widget())->text();
-        return QAccessibleWidget::text(t);
-    }
-};
-
 class PictureButtonInterface : public QAccessibleWidget {
   public:
     explicit PictureButtonInterface(QWidget *w) : QAccessibleWidget(w, QAccessible::Button) {}
@@ -37,18 +27,14 @@ class PictureButtonInterface : public QAccessibleWidget {
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 };
 
-class PictureInterface : public QAccessibleWidget {
-  public:
-    explicit PictureInterface(QWidget *w) : QAccessibleWidget(w, QAccessible::Graphic) {}
-};
-
 QAccessibleInterface *Factory(const QString &className, QObject *object) {
     if (!object || !object->isWidgetType()) return nullptr;
     auto *widget = static_cast<QWidget *>(object);
-    if (className == QLatin1String("TLabel")) return new LabelInterface(widget);
     if (className == QLatin1String("TSpeedButton")) return new PictureButtonInterface(widget);
-    if (className == QLatin1String("TImage")) return new PictureInterface(widget);
     if (className == QLatin1String("TEdit")) return NewEditInterface(widget);
+    // The substance list's own text part reads like the edit boxes.
+    if (className == QLatin1String("QLineEdit") && qobject_cast<TComboBox *>(widget->parent()))
+        return NewEditInterface(widget);
     return nullptr;
 }
 }  // namespace

@@ -1,4 +1,4 @@
 #pragma once
-// Screen-reader interfaces for the controls that paint themselves: labels read their
-// text, picture buttons are push buttons named by the word on their face.
+// Screen-reader interface of the picture buttons: push buttons named by the word on
+// their face. (Labels, pictures and windows: shell/accessible/ReaderInterfaces.h.)
 void InstallAccessibility();

@@ -5,13 +5,18 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
+#include "shell/accessible/BoundedText.h"
+
 namespace {
 // Qt's own interface for a line edit answers a request for the text attributes at an
 // offset with an empty run (offset, offset). A reader that joins those runs to find
 // the text to speak ends one character short ("340.0" for "340.00"). The edit boxes
 // carry no formatting, so one run covers the whole text.
+// The word, sentence and character queries come from the bounded search, which answers
+// every offset (the toolkit's own loops for ever at the end of a text, or at the start of
+// a result padded with blanks).
 class EditInterface : public QAccessibleWidget,
-                      public QAccessibleTextInterface,
+                      public BoundedTextInterface,
                       public QAccessibleEditableTextInterface {
   public:
     explicit EditInterface(QWidget *w) : QAccessibleWidget(w, QAccessible::EditableText) {}

@@ -1,10 +1,14 @@
 #pragma once
 // A frame strip: a picture box showing the one-colour frame picture stretched to its
-// box. Boxes may reach past the client area; what lies outside is cut off.
+// box. Boxes may reach past the client area; what lies outside is cut off. Strips are
+// decoration, hidden from screen readers.
 #include "shell/PictureCatalogue.h"
 #include "shell/TImage.h"
+#include "shell/accessible/ReaderMarks.h"
 
 inline TImage *FrameStrip(QWidget *parent, const char *name, QRect box) {
-    return new TImage(parent, name, box, RasterPicture(PictureName::FrameStrip),
-                      TImage::Fit::Stretch);
+    auto *strip =
+        new TImage(parent, name, box, RasterPicture(PictureName::FrameStrip), TImage::Fit::Stretch);
+    HideFromReader(strip);
+    return strip;
 }

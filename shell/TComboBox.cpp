@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "shell/ClassicLook.h"
+#include "shell/UndoHistoryBound.h"
 
 TComboBox::TComboBox(QWidget *parent, const char *name, QRect box, const QString &accessibleName)
     : QComboBox(parent) {
@@ -17,6 +18,7 @@ TComboBox::TComboBox(QWidget *parent, const char *name, QRect box, const QString
     setGeometry(box);
     UseStandardColours(this);
     lineEdit()->installEventFilter(this);
+    BoundUndoHistory(lineEdit());
     connect(this, qOverload<int>(&QComboBox::activated), this,
             [this](int row) { choose(row, true); });
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] {

@@ -6,6 +6,8 @@
 
 #include "shell/ClassicLook.h"
 
+#include "shell/UndoHistoryBound.h"
+
 TEdit::TEdit(QWidget *parent, const char *name, QRect box, const QString &accessibleName,
              bool readOnly)
     : QLineEdit(parent) {
@@ -21,6 +23,7 @@ TEdit::TEdit(QWidget *parent, const char *name, QRect box, const QString &access
     // A result longer than its box shows its beginning, where its magnitude is read;
     // an entry keeps the caret after the text as typed.
     if (readOnly) connect(this, &QLineEdit::textChanged, this, [this] { setCursorPosition(0); });
+    BoundUndoHistory(this);
 }
 
 // Entering the box by keyboard selects its text, as in every line edit, but only once

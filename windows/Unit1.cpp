@@ -9,6 +9,7 @@
 #include "shell/TLabel.h"
 #include "shell/TSpeedButton.h"
 #include "shell/TextStyles.h"
+#include "shell/accessible/ReaderMarks.h"
 #include "windows/Forms.h"
 #include "windows/FormulaLayout.h"
 #include "windows/Unit10.h"
@@ -55,6 +56,7 @@ TForm1::TForm1()
     Image4 = FrameStrip(c, "Image4", {-84, 415, 719, 17});
     Image1 = new TImage(c, "Image1", {9, 0, 609, 417},
                         RasterPicture(PictureName::BackgroundTexture), TImage::Fit::Stretch);
+    HideFromReader(Image1);  // a texture behind the statement
     Label2 = new TLabel(c, "Label2", {33, 113, 552, 200}, kStatement,
                         {.font = SansFont(24, bold),
                          .color = clFuchsia,
@@ -74,6 +76,13 @@ TForm1::TForm1()
                          RasterPicture(PictureName::ContinueFace), QStringLiteral("Продовжити"));
     SpeedButton1 = new TSpeedButton(c, "SpeedButton1", {419, 341, 81, 33},
                                     RasterPicture(PictureName::ExitFace), QStringLiteral("Вихід"));
+
+    // Readers hear the statement with its letters in their places.
+    ReadAsOnePhrase(QStringLiteral("Тіло (або рідина) масою m, що має питому теплоту плавлення L, "
+                                   "плавиться (або кристалізується). Кількість теплоти, що "
+                                   "потрібна для плавлення твердого тіла (або, що виділяється під "
+                                   "час кристалізації рідини) дорівнює Q."),
+                    {Label2, Label1, Label7, Label6});
 
     connect(SpeedButton2, &TSpeedButton::clicked, this, Guarded([this] { SpeedButton2Click(); }));
     connect(SpeedButton1, &TSpeedButton::clicked, this, Guarded([this] { SpeedButton1Click(); }));

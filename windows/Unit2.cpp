@@ -6,6 +6,7 @@
 #include "shell/TLabel.h"
 #include "shell/TRadioButton.h"
 #include "shell/TextStyles.h"
+#include "shell/accessible/ReaderMarks.h"
 #include "windows/Forms.h"
 #include "windows/Looks.h"
 #include "windows/Unit3.h"
@@ -46,6 +47,9 @@ TForm2::TForm2()
                          QStringLiteral("Питому теплоту плавлення речовини"), Answer(true));
     Image1 =
         new TImage(c, "Image1", {344, 184, 177, 225}, ::QuestionPicture(), TImage::Fit::Stretch);
+    Image1->setAccessibleName(QStringLiteral("Сніговик"));
+    Image1->setAccessibleDescription(
+        QStringLiteral("Сніговик із трьох снігових куль, з каструлею замість капелюха"));
     Image3 = FrameStrip(c, "Image3", {-1, -7, 10, 457});
     Image4 = FrameStrip(c, "Image4", {536, -23, 9, 473});
     Image5 = FrameStrip(c, "Image5", {-174, 433, 719, 17});

@@ -10,6 +10,7 @@
 #include "shell/TImage.h"
 #include "shell/TLabel.h"
 #include "shell/TextStyles.h"
+#include "shell/accessible/ReaderMarks.h"
 #include "windows/FormulaLayout.h"
 #include "windows/Looks.h"
 
@@ -90,6 +91,9 @@ TForm21::TForm21()
 
     Image1 = new TImage(c, "Image1", {8, 48, 265, 161}, RasterPicture(PictureName::TriangleDiagram),
                         TImage::Fit::Proportional);
+    Image1->setAccessibleName(QStringLiteral("Схема магічного трикутника"));
+    Image1->setAccessibleDescription(
+        QStringLiteral("Угорі Q; унизу m, с і (t₂ − t₁); комірку m зафарбовано"));
     Label10 =
         label("Label10", {256, 8, 270, 29}, QStringLiteral("\"Магічний трикутник\""), Heading());
     Label1 = label("Label1", {280, 48, 388, 20},
@@ -147,6 +151,17 @@ TForm21::TForm21()
     Label32 = label("Label32", {501, 401, 13, 37}, QStringLiteral(")"), formula);
     // Against Label23 as Label11 stands against Label5.
     Subscript2 = label("", {434 + 14, 403 + 15, 10, 24}, QStringLiteral("2"), Subscript());
+
+    // Readers hear each formula as one phrase, and the sentences with their letters.
+    ReadAsOnePhrase(QStringLiteral("Q = m·с(t₂ − t₁)"),
+                    {Label9, Label13, Label12, Label33, Label7, Label14, Label5, Label11, Label15,
+                     Label6, Label8, Label16});
+    ReadAsOnePhrase(QStringLiteral("m = Q / с(t₂ − t₁)"),
+                    {Label28, Label29, Label26, Label25, Label30, Label23, Subscript2, Label31,
+                     Label24, Label27, Label32});
+    ReadAsOnePhrase(QStringLiteral("Наприклад з даної формули для Q треба вивести формулу для m."),
+                    {Label3, Label18, Label17});
+    ReadAsOnePhrase(QStringLiteral("Отже для m буде така формула:"), {Label21, Label22});
 }
 
 void TForm21::arrange() {

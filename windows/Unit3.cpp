@@ -6,6 +6,7 @@
 #include "shell/TComboBox.h"
 #include "shell/TEdit.h"
 #include "shell/TSpeedButton.h"
+#include "shell/accessible/ReaderMarks.h"
 #include "windows/Looks.h"
 #include "windows/SubstanceList.h"
 
@@ -57,6 +58,9 @@ TForm3::TForm3()
     RunGuarded([this] { FormCreate(); });
     connect(ComboBox1, &TComboBox::select, this,
             [this](int row) { RunGuarded([this, row] { ComboBox1Select(row); }); });
+    // Read as one phrase, not letter by letter.
+    ReadAsOnePhrase(QStringLiteral("m = Q / L"), {Label3, Label1, Label9, Label4});
+
     connect(SpeedButton1, &TSpeedButton::clicked, this, Guarded([this] { SpeedButton1Click(); }));
     connect(SpeedButton2, &TSpeedButton::clicked, this, Guarded([this] { SpeedButton2Click(); }));
 }

@@ -6,6 +6,7 @@
 #include "shell/TComboBox.h"
 #include "shell/TEdit.h"
 #include "shell/TSpeedButton.h"
+#include "shell/accessible/ReaderMarks.h"
 #include "windows/FormulaLayout.h"
 #include "windows/Looks.h"
 #include "windows/SubstanceList.h"
@@ -60,6 +61,9 @@ TForm4::TForm4()
     RunGuarded([this] { FormCreate(); });
     connect(ComboBox1, &TComboBox::select, this,
             [this](int row) { RunGuarded([this, row] { ComboBox1Select(row); }); });
+    // Read as one phrase, not letter by letter.
+    ReadAsOnePhrase(QStringLiteral("Q = m·L"), {Label9, Label1, Label3, Label33, Label4});
+
     connect(SpeedButton1, &TSpeedButton::clicked, this, Guarded([this] { SpeedButton1Click(); }));
     connect(SpeedButton2, &TSpeedButton::clicked, this, Guarded([this] { SpeedButton2Click(); }));
 }

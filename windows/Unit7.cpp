@@ -5,6 +5,7 @@
 #include "shell/Guard.h"
 #include "shell/TEdit.h"
 #include "shell/TSpeedButton.h"
+#include "shell/accessible/ReaderMarks.h"
 #include "windows/Looks.h"
 
 using namespace looks;
@@ -54,6 +55,9 @@ TForm7::TForm7()
                       QStringLiteral("Питома теплота плавлення, кДж/кг"), true);
     Edit2 = new TEdit(c, "Edit2", {80, 200, 129, 21}, QStringLiteral("Кількість теплоти, кДж"));
     Edit3 = new TEdit(c, "Edit3", {328, 256, 129, 21}, QStringLiteral("Маса, кг"));
+
+    // Read as one phrase, not letter by letter.
+    ReadAsOnePhrase(QStringLiteral("L = Q / m"), {Label14, Label1, Label10, Label3});
 
     connect(SpeedButton1, &TSpeedButton::clicked, this, Guarded([this] { SpeedButton1Click(); }));
     connect(SpeedButton2, &TSpeedButton::clicked, this, Guarded([this] { SpeedButton2Click(); }));

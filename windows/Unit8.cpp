@@ -32,6 +32,7 @@ TForm8::TForm8()
     QWidget *p = Panel2;
     Image1 = new TImage(p, "Image1", {8, 8, 81, 97}, RasterPicture(PictureName::AboutPicture),
                         TImage::Fit::Stretch);
+    Image1->setAccessibleName(QStringLiteral("Портрет автора"));
     Label6 = new TLabel(p, "Label6", {96, 5, 189, 32}, QStringLiteral("Зелвара"),
                         {.font = SansFont(13, bold),
                          .color = clWindowText(),

@@ -1,0 +1,21 @@
+#pragma once
+// What a screen reader is told beyond each control's own interface: decoration it
+// skips, and formulas built of separate letters that it reads as one phrase.
+#include <QRect>
+#include <QString>
+#include <initializer_list>
+
+class QWidget;
+
+// The widget is decoration (a frame strip, a texture): readers do not see it.
+void HideFromReader(QWidget *decoration);
+// The parts (sibling labels) are read as one phrase: the first part stands for the
+// whole, covering all of their boxes, and the others are hidden from readers.
+void ReadAsOnePhrase(const QString &phrase, std::initializer_list<QWidget *> parts);
+
+bool IsHiddenFromReader(const QWidget *widget);
+// The phrase this widget stands for, or an empty string.
+QString ReaderPhrase(const QWidget *widget);
+// The box a reader is told of, in the parent's coordinates: for a phrase, the union
+// of its parts' boxes.
+QRect ReaderGeometry(const QWidget *widget);

@@ -1,0 +1,131 @@
+"""What a screen reader hears, read back over AT-SPI from the real program: each formula
+as one phrase, pictures by their Ukrainian names and no decoration, windows as frames
+and dialogs, labels with text a reader can go through by word, the about window in
+reading order, and the error box modal.
+
+Usage: reader_names.py PROGRAM
+"""
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+PROGRAM = sys.argv[1]
+failures = []
+
+
+def wait_for(what, predicate, timeout=15.0, step=0.02):
+    end = time.monotonic() + timeout
+    while True:
+        try:
+            result = predicate()
+        except Exception:
+            result = None
+        if result:
+            return result
+        if time.monotonic() > end:
+            raise TimeoutError(f"timed out waiting for {what}")
+        time.sleep(step)
+
+
+def check(condition, message):
+    if not condition:
+        failures.append(message)
+        print("FAIL: " + message, flush=True)
+
+
+def showing(node):
+    return node.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def window(app, title):
+    return next((w for w in app if w is not None and w.name == title and showing(w)), None)
+
+
+def descendants(root):
+    return pyatspi.findAllDescendants(root, lambda a: a is not None)
+
+
+def find(root, role, name):
+    return pyatspi.findDescendant(root, lambda a: a is not None and a.getRole() == role and a.name == name)
+
+
+def press(node, action="Press"):
+    act = node.queryAction()
+    act.doAction([act.getName(i) for i in range(act.nActions)].index(action))
+
+
+def open_from_menu(app, item, title):
+    press(wait_for(item, lambda: find(window(app, "Зелвара"), pyatspi.ROLE_MENU_ITEM, item)))
+    return wait_for(title, lambda: window(app, title))
+
+
+def names(root, role):
+    return [n.name for n in descendants(root) if n.getRole() == role]
+
+
+process = subprocess.Popen([PROGRAM])
+try:
+    app = wait_for("the program", lambda: next(
+        (a for a in pyatspi.Registry.getDesktop(0) if a and a.get_process_id() == process.pid), None))
+    main = wait_for("the main window", lambda: window(app, "Зелвара"))
+    check(main.getRole() == pyatspi.ROLE_FRAME, f"main window is {main.getRoleName()}, not a frame")
+    check(not any(n.getRole() == pyatspi.ROLE_IMAGE for n in descendants(main)),
+          "the main window's texture or frame strips reach the reader")
+
+    triangle = open_from_menu(app, '"Магічний трикутник"', "Магічний трикутник")
+    check(triangle.getRole() == pyatspi.ROLE_FRAME, f"magic triangle is {triangle.getRoleName()}")
+    labels = names(triangle, pyatspi.ROLE_LABEL)
+    for formula in ("Q = m·с(t₂ − t₁)", "m = Q / с(t₂ − t₁)"):
+        check(formula in labels, f"formula {formula!r} not read as one phrase: {labels}")
+    check(not set(labels) & {"t", "с", "(", ")", "-", "1", "2", "="}, f"scattered letters: {labels}")
+    check(names(triangle, pyatspi.ROLE_IMAGE) == ["Схема магічного трикутника"],
+          f"triangle pictures: {names(triangle, pyatspi.ROLE_IMAGE)}")
+    # A label's text goes word by word (WORD_START = 1).
+    label = find(triangle, pyatspi.ROLE_LABEL, "Це метод, що допомагає виводити формули.")
+    word = label.queryText().getTextAtOffset(4, 1)
+    check(word[0] == "метод", f"the word at 4 is {word}")
+
+    about = open_from_menu(app, "Про програму", "Про програму")
+    check(about.getRole() == pyatspi.ROLE_DIALOG, f"about is {about.getRoleName()}")
+    order = [n.name for n in descendants(about) if n.getRole() in (pyatspi.ROLE_LABEL, pyatspi.ROLE_IMAGE)]
+    check(order[:5] == ["Портрет автора", "Зелвара", "Version 2.0", "Плавлення", "і кристалізація"],
+          f"about reads {order}")
+
+    press(wait_for("continue", lambda: find(main, pyatspi.ROLE_PUSH_BUTTON, "Продовжити")))
+    question = wait_for("the question", lambda: window(app, "Питання"))
+    check(names(question, pyatspi.ROLE_IMAGE) == ["Сніговик"], f"question pictures: {names(question, pyatspi.ROLE_IMAGE)}")
+
+    formulas = {"Знайти кількість теплоти Q": ("Визначення кількості теплоти", "Q = m·L"),
+                "Знайти масу m": ("Визначення маси", "m = Q / L"),
+                "Знайти питому теплоту плавлення L": ("Визначення питомої теплоти плавлення", "L = Q / m")}
+    for choice, (title, formula) in formulas.items():
+        if not window(app, "Питання"):
+            press(find(main, pyatspi.ROLE_PUSH_BUTTON, "Продовжити"))
+            wait_for("the question", lambda: window(app, "Питання"))
+        radio = wait_for(choice, lambda: find(window(app, "Питання"), pyatspi.ROLE_RADIO_BUTTON, choice))
+        act = radio.queryAction()
+        press(radio, next(n for n in ("Press", "Toggle", "click") if n in [act.getName(i) for i in range(act.nActions)]))
+        calculator = wait_for(title, lambda: next(
+            (w for w in app if w is not None and showing(w) and w.name.startswith("Визначення")
+             and formula in names(w, pyatspi.ROLE_LABEL)), None), timeout=10)
+        check(calculator.getRole() == pyatspi.ROLE_DIALOG, f"{calculator.name} is {calculator.getRoleName()}")
+        check(not names(calculator, pyatspi.ROLE_IMAGE), f"frame strips in {calculator.name}")
+        if formula != "L = Q / m":
+            press(find(calculator, pyatspi.ROLE_PUSH_BUTTON, "Спочатку"))
+            wait_for("the calculator gone", lambda: not showing(calculator))
+
+    # Computing with no mass opens the error box: an alert, modal for the reader too.
+    fusion = window(app, "Визначення питомої теплоти плавлення")
+    press(find(fusion, pyatspi.ROLE_PUSH_BUTTON, "Обчислити"))
+    box = wait_for("the error box", lambda: next(
+        (w for w in app if w is not None and w.getRole() == pyatspi.ROLE_ALERT and showing(w)), None))
+    check(box.getState().contains(pyatspi.STATE_MODAL), "the error box is not modal for the reader")
+    press(find(box, pyatspi.ROLE_PUSH_BUTTON, "OK"))
+finally:
+    process.kill()
+    process.wait()
+
+print(f"reader names: {'FAILED, ' + str(len(failures)) + ' checks' if failures else 'all heard as meant'}")
+sys.exit(1 if failures else 0)
