@@ -5,7 +5,6 @@
 #include <QMetaObject>
 
 #include "shell/ClassicLook.h"
-
 #include "shell/UndoHistoryBound.h"
 
 TEdit::TEdit(QWidget *parent, const char *name, QRect box, const QString &accessibleName,
