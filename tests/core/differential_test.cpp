@@ -101,9 +101,10 @@ class Operands {
                 return Below(8) == 0 ? FromBits(sign | 0x7FFF, top | top >> 1 | Bits() >> 2)
                                      : FromBits(sign | 16383, top | Bits());
             default:  // anywhere, mostly near 1
-                return FromBits(sign | static_cast<std::uint16_t>(
-                                           Below(4) == 0 ? Below(0x7FFF) : 16383 - 80 + Below(160)),
-                                top | Bits());
+                return FromBits(
+                    sign | static_cast<std::uint16_t>(Below(4) == 0 ? 1 + Below(0x7FFE)
+                                                                    : 16383 - 80 + Below(160)),
+                    top | Bits());
         }
     }
 
