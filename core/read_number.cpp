@@ -7,6 +7,10 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// Pupils write decimals with a comma as often as with a point; either one separates the
+// fraction, once per number.
+bool IsDecimalSeparator(char c) { return c == '.' || c == ','; }
+
 // Skips a run of the byte c, eight bytes at a time: texts may hold a mebibyte of
 // spaces or zeros, and those must not cost a rounded step each.
 const char *SkipRun(const char *p, const char *end, char c) {
@@ -86,7 +90,7 @@ WorkingNumber ReadNumber(std::string_view text) {
     p = SkipRun(p, end, '0');
     while (p != end && IsDigit(*p)) mantissa.Take(*p++ - '0');
     std::int64_t fractionDigits = 0;
-    if (p != end && *p == '.') {
+    if (p != end && IsDecimalSeparator(*p)) {
         const char *const fractionStart = ++p;
         if (mantissa.IsZero()) p = SkipRun(p, end, '0');
         while (p != end && IsDigit(*p)) mantissa.Take(*p++ - '0');

@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <QMetaObject>
 
+#include "shell/EditInterface.h"
 #include "shell/TImage.h"
 #include "shell/TLabel.h"
 #include "shell/TSpeedButton.h"
@@ -47,6 +48,7 @@ QAccessibleInterface *Factory(const QString &className, QObject *object) {
     if (className == QLatin1String("TLabel")) return new LabelInterface(widget);
     if (className == QLatin1String("TSpeedButton")) return new PictureButtonInterface(widget);
     if (className == QLatin1String("TImage")) return new PictureInterface(widget);
+    if (className == QLatin1String("TEdit")) return NewEditInterface(widget);
     return nullptr;
 }
 }  // namespace

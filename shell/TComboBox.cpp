@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include "shell/ClassicLook.h"
+
 TComboBox::TComboBox(QWidget *parent, const char *name, QRect box, const QString &accessibleName)
     : QComboBox(parent) {
     setObjectName(QLatin1String(name));
@@ -13,6 +15,7 @@ TComboBox::TComboBox(QWidget *parent, const char *name, QRect box, const QString
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(8);
     setGeometry(box);
+    UseStandardColours(this);
     lineEdit()->installEventFilter(this);
     connect(this, qOverload<int>(&QComboBox::activated), this,
             [this](int row) { choose(row, true); });

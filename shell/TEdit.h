@@ -1,5 +1,6 @@
 #pragma once
 // A single-line edit box, optionally read-only. Entering it by keyboard selects its text.
+// A read-only box shows the beginning of a text longer than itself.
 #include <QLineEdit>
 #include <QRect>
 
@@ -13,5 +14,13 @@ class TEdit : public QLineEdit {
     QByteArray bytes() const { return text().toUtf8(); }
 
   protected:
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+
+  private:
+    void selectAllIfPending();
+    bool selectPending_ = false;
 };

@@ -9,6 +9,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "shell/ClassicLook.h"
 #include "shell/PictureCatalogue.h"
 #include "shell/TLabel.h"
 #include "shell/TextStyles.h"
@@ -60,6 +61,9 @@ QMenuBar *TForm::addMenuBar() {
     QFont systemFont = QApplication::font();
     systemFont.setResolveMask(QFont::AllPropertiesResolved);
     menuBar_->setFont(systemFont);
+    // Nor its background colour: the bar and its drop-downs keep the standard colours.
+    UseStandardColours(menuBar_);
+    menuBar_->setAutoFillBackground(true);  // the style leaves the bar's empty end unpainted
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("client"));
     FillWith(client_, design_.background);
@@ -87,6 +91,7 @@ void TForm::fitMenuBar() {
 void TForm::makeScrollable(QSize extent) {
     scrollArea_ = new QScrollArea(this);
     scrollArea_->setFrameShape(QFrame::NoFrame);
+    UseStandardColours(scrollArea_);  // for its scroll bars; the viewport is filled below
     scrollArea_->setWidgetResizable(false);
     FillWith(scrollArea_->viewport(), design_.background);
     client_ = new QWidget;

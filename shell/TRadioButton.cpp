@@ -1,6 +1,10 @@
 #include "shell/TRadioButton.h"
 
 #include <QKeyEvent>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+#include "shell/ClassicLook.h"
 
 TRadioButton::TRadioButton(QWidget *parent, const char *name, QRect box,
                            const QString &accessibleName)
@@ -8,6 +12,7 @@ TRadioButton::TRadioButton(QWidget *parent, const char *name, QRect box,
     setObjectName(QLatin1String(name));
     setAccessibleName(accessibleName);
     setGeometry(box);
+    UseStandardColours(this);
     setFocusPolicy(Qt::NoFocus);  // unmarked buttons stay out of the tab order
     connect(this, &QAbstractButton::toggled, this, &TRadioButton::markedChanged);
 }
@@ -49,4 +54,19 @@ void TRadioButton::keyPressEvent(QKeyEvent *event) {
     const int n = int(group_.size());
     TRadioButton *next = group_[(at + step + n) % n];
     next->setChecked(true);  // marks it, which chooses it
+}
+
+bool TRadioButton::hitButton(const QPoint &pos) const { return rect().contains(pos); }
+
+void TRadioButton::paintEvent(QPaintEvent *) {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.rect = rect();
+    painter.drawPrimitive(QStyle::PE_IndicatorRadioButton, option);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(option);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
 }

@@ -2,7 +2,8 @@
 // A radio button without text, one of a group of choices. Only the marked button of
 // the group takes part in the tab order; the arrow keys move to the next or previous
 // button of the group in its order, wrapping round, and mark it. `chosen` is emitted
-// only when a button goes from unmarked to marked.
+// only when a button goes from unmarked to marked. Having no caption, a button is all
+// indicator: the round mark fills its box, and a click anywhere in the box marks it.
 #include <QRadioButton>
 #include <QRect>
 #include <QVector>
@@ -20,6 +21,8 @@ class TRadioButton : public QRadioButton {
 
   protected:
     void keyPressEvent(QKeyEvent *event) override;
+    bool hitButton(const QPoint &pos) const override;
+    void paintEvent(QPaintEvent *event) override;
 
   private:
     void markedChanged(bool marked);

@@ -1,5 +1,6 @@
 #include "windows/Forms.h"
 
+#include "shell/ClassicLook.h"
 #include "windows/Unit1.h"
 #include "windows/Unit10.h"
 #include "windows/Unit11.h"
@@ -41,6 +42,7 @@ TForm20 *Form20;
 TForm21 *Form21;
 
 void CreateForms() {
+    UseClassicLook();  // before the first control is built, so none is drawn twice
     Form1 = new TForm1;
     SetMainForm(Form1);
     Form2 = new TForm2;

@@ -1,6 +1,7 @@
-// Response: from a click on the compute button of the heat-of-fusion calculator to its
-// results painted, through the real window as start-up builds it, in microseconds; and
-// the core's own part of it, the calculation alone.
+// Response: each window's first showing, from Show to the window painted, in
+// milliseconds; from a click on the compute button of the heat-of-fusion calculator to
+// its results painted, through the real window as start-up builds it, in microseconds;
+// and the core's own part of it, the calculation alone.
 // Run it on a desktop (or with QT_QPA_PLATFORM=offscreen); it prints medians and spread.
 #include <QApplication>
 #include <QElapsedTimer>
@@ -13,6 +14,7 @@
 #include "core/arithmetic_mode.h"
 #include "core/calculations.h"
 #include "shell/TEdit.h"
+#include "shell/TForm.h"
 #include "shell/TLabel.h"
 #include "shell/TSpeedButton.h"
 #include "shell/TextStyles.h"
@@ -41,6 +43,34 @@ Summary Summarise(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     const auto at = [&](double q) { return v[std::size_t(q * double(v.size() - 1))]; };
     return {at(0.5), v.front(), at(0.9), v.back()};
+}
+
+// Shows each window for the first time, in the order start-up builds them, and times
+// it until the window has been painted; then hides it again.
+void FirstShowings() {
+    const char *const order[] = {"Form1",  "Form2",  "Form4",  "Form7",  "Form8",
+                                 "Form3",  "Form9",  "Form10", "Form11", "Form12",
+                                 "Form13", "Form14", "Form15", "Form16", "Form17",
+                                 "Form18", "Form19", "Form20", "Form21"};
+    std::printf("%-34s", "first showing -> painted, ms:");
+    double total = 0;
+    for (const char *name : order) {
+        TForm *form = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String(name)) form = qobject_cast<TForm *>(w);
+        if (!form) continue;
+        PaintWatch painted(form->client());  // the scrolled window's client is its content
+        QElapsedTimer timer;
+        timer.start();
+        Show(form);
+        while (!painted.painted && timer.elapsed() < 5000) QCoreApplication::processEvents();
+        const double ms = double(timer.nsecsElapsed()) / 1e6;
+        total += ms;
+        std::printf(" %s %.1f", name + 4, ms);
+        form->hide();
+        QCoreApplication::processEvents();
+    }
+    std::printf("; all %.1f\n", total);
 }
 
 // One click on the compute button, until both results have been painted and the
@@ -80,6 +110,7 @@ int main(int argc, char *argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
     RegisterFonts();
     CreateForms();
+    FirstShowings();
     Show(Form7);
     if (!QTest::qWaitForWindowExposed(Form7)) {
         std::fprintf(stderr, "response bench: the calculator window never appeared\n");

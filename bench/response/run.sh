@@ -1,6 +1,6 @@
 #!/bin/bash
-# Click-to-painted response of a calculator window through the real window on a
-# desktop (Xvfb with openbox), and the core's own part, in microseconds.
+# Each window's first showing and the click-to-painted response of a calculator window,
+# through the real windows on a desktop (Xvfb with openbox), and the core's own part.
 #   usage: bench/response/run.sh [BUILD_DIR, default build]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)

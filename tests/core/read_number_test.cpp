@@ -37,11 +37,21 @@ TEST(ReadNumber, WellFormedTexts) {
     for (const StoredCase &c : cases) ExpectStored(c);
 }
 
+// The decimal comma stands for the point, once per number.
+TEST(ReadNumber, DecimalCommaActsAsThePoint) {
+    const StoredCase cases[] = {
+        {"1,5", 1.5},    {"-0,5e1", -5.0},  {",5", 0.5},      {"5,", 5.0},     {",", 0.0},
+        {"-,", -0.0},    {" 0,125", 0.125}, {"2,5E-1", 0.25}, {"1,2,3", 12.0}, {"1.2,3", 12.0},
+        {"1,2.3", 12.0}, {"-1,5x", 15.0},   {"1,5e", 15.0},
+    };
+    for (const StoredCase &c : cases) ExpectStored(c);
+}
+
 // A text that breaks the form reads as its digits up to the offending byte, as one
 // whole number without sign, point or exponent.
 TEST(ReadNumber, MalformedTextsReadAsTheirDigitsSoFar) {
     const StoredCase cases[] = {
-        {"\t7", 0.0},      {"12 ", 12.0},    {"1,5", 1.0},  {"1.2.3", 12.0},
+        {"\t7", 0.0},      {"12 ", 12.0},    {"1;5", 1.0},  {"1.2.3", 12.0},
         {"--7", 0.0},      {"- 5", 0.0},     {"0x10", 0.0}, {"12.5x", 125.0},
         {"-12.5x", 125.0}, {"1.5e", 15.0},   {"1e", 1.0},   {"1e+", 1.0},
         {"1e5x", 1.0},     {"-1.5e-", 15.0}, {"М5", 0.0},  // a Cyrillic letter first

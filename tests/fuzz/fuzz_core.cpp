@@ -208,6 +208,16 @@ void FuzzReadNumber(Input &input) {
         Check(SameBits(ReadNumber(text), *read.result), "ReadNumber not repeatable", text);
     }
 
+    // The comma and the point are the same separator: swapping them changes nothing.
+    std::string swapped(text);
+    for (char &c : swapped) c = c == '.' ? ',' : c == ',' ? '.' : c;
+    const auto readSwapped = RunTwice([&] { return ReadNumber(swapped); });
+    Check(read.fault == readSwapped.fault, "comma and point fault differently", text);
+    if (read.result) {
+        Check(SameBits(*read.result, *readSwapped.result), "comma and point read differently",
+              text);
+    }
+
     // Up to 19 digits scaled by at most 10^27 take one rounded step from exact
     // operands, so they must give the correctly rounded value.
     char simple[48];

@@ -225,9 +225,9 @@ class CalculatorsTest : public QObject {
         Retype(Form3->Edit2, "1950");
         ClickOn(Form3->SpeedButton1);
         QCOMPARE(Form3->Edit1->text(), QStringLiteral("         7.222222"));
-        Retype(Form3->Edit2, "1,5");  // a decimal comma reads as 1, without a message
+        Retype(Form3->Edit2, "1,5");  // the decimal comma: 1.5 kJ over 270 kJ/kg
         ClickOn(Form3->SpeedButton1);
-        QCOMPARE(Form3->Edit1->text(), QStringLiteral("         0.003704"));
+        QCOMPARE(Form3->Edit1->text(), QStringLiteral("         0.005556"));
         QVERIFY(Errors().texts.isEmpty());
         QCOMPARE(Form4->selectedHeat, 176);  // each window keeps its own substance
         Close(Form3);
@@ -296,6 +296,27 @@ class CalculatorsTest : public QObject {
         QCOMPARE(box->itemText(0), QStringLiteral("Алюміній"));
         QCOMPARE(box->itemText(15), QStringLiteral("Чавун"));
         QCOMPARE(box->maxVisibleItems(), 8);
+    }
+
+    // A result longer than its box shows its beginning, where its magnitude is read;
+    // an entry keeps the caret after what was typed.
+    void longResultShowsItsBeginning() {
+        Show(Form4);
+        Retype(Form4->Edit1, "3.4e33");
+        Form4->ComboBox1->setFocus();
+        Form4->ComboBox1->lineEdit()->selectAll();
+        QTest::keyClick(Form4->ComboBox1, Qt::Key_Backspace);
+        TypeText(Form4->ComboBox1, QStringLiteral("Алюміній"));
+        QCOMPARE(Form4->selectedHeat, 390);
+        Form4->Edit2->setCursorPosition(3);  // wherever the pupil left it
+        ClickOn(Form4->SpeedButton1);
+        QVERIFY2(Form4->Edit2->text().startsWith(QStringLiteral("1326000")),
+                 qPrintable(Form4->Edit2->text()));
+        QVERIFY(Form4->Edit2->fontMetrics().horizontalAdvance(Form4->Edit2->text()) >
+                Form4->Edit2->width());
+        QCOMPARE(Form4->Edit2->cursorPosition(), 0);
+        QCOMPARE(Form4->Edit1->cursorPosition(), Form4->Edit1->text().size());
+        Close(Form4);
     }
 };
 

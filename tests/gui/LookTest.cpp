@@ -1,6 +1,12 @@
 // What the windows look like, pixel by pixel: frame strips, the open top of the main
-// window, the big letters in the statement's gaps, the definition boxes.
+// window, the big letters in the statement's gaps, the definition boxes, and the
+// classic look of the standard controls.
+#include <QAbstractButton>
+#include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
+#include <QScrollBar>
+#include <QTimer>
 #include <QtTest>
 
 #include "ProgramFixture.h"
@@ -11,12 +17,23 @@
 #include "shell/TRadioButton.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
+#include "windows/Unit21.h"
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"
 #include "windows/Unit7.h"
 #include "windows/Unit9.h"
 
 namespace {
+QRgb Standard(QPalette::ColorRole role) { return QApplication::palette().color(role).rgb(); }
+
+// How many pixels of the image are the windows' sky blue.
+int SkyBluePixels(const QImage &image) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) n += image.pixelColor(x, y) == clSkyBlue;
+    return n;
+}
+
 bool IsFrameBlue(const QImage &image, int x, int y) { return image.pixelColor(x, y) == FrameBlue; }
 
 // The thickness of the blue band along each edge, measured across the middle.
@@ -130,6 +147,131 @@ class LookTest : public QObject {
         QCOMPARE(image.pixelColor(label->x() + 1, label->y() + 1), clSkyBlue);
         QCOMPARE(image.pixelColor(2, 2), clBackground());
         QCOMPARE(image.pixelColor(label->x() + label->width() + 1, label->y() + 1), clBackground());
+    }
+
+    // The controls are drawn by the classic "Windows" style: an edit box has the
+    // two-pixel sunken frame, dark above and left, light below and right, in the
+    // standard colours and not the window's sky blue.
+    void editBoxesAreSunken() {
+        const QStyle *style = QApplication::style();
+        if (const auto *proxy = qobject_cast<const QProxyStyle *>(style))
+            style = proxy->baseStyle();
+        QCOMPARE(style->name(), QStringLiteral("windows"));
+        Show(Form4);
+        const QImage image = Form4->Edit1->grab().toImage();
+        const int w = image.width(), h = image.height();
+        QCOMPARE(image.pixel(w / 2, 0), Standard(QPalette::Dark));
+        QCOMPARE(image.pixel(0, h / 2), Standard(QPalette::Dark));
+        QCOMPARE(image.pixel(w / 2, 1), Standard(QPalette::Shadow));
+        QCOMPARE(image.pixel(w / 2, h - 1), Standard(QPalette::Light));
+        QCOMPARE(image.pixel(w - 1, h / 2), Standard(QPalette::Light));
+        QCOMPARE(image.pixel(w / 2, h - 2), Standard(QPalette::Button));
+        QCOMPARE(image.pixel(w - 2, h / 2), Standard(QPalette::Button));
+        QCOMPARE(SkyBluePixels(Form4->ComboBox1->grab().toImage()), 0);
+        Close(Form4);
+    }
+
+    // The menu bar, its empty end included, and its drop-downs take the standard
+    // button colour, not the main window's sky blue.
+    void menuInStandardColours() {
+        QMenuBar *bar = Form1->MainMenu1;
+        const QImage image = bar->grab().toImage();
+        QCOMPARE(image.pixelColor(image.width() - 4, image.height() / 2),
+                 Standard(QPalette::Button));
+        QCOMPARE(SkyBluePixels(image), 0);
+        Form1->N2->popup(Form1->mapToGlobal(QPoint(0, bar->height())));
+        const QImage menu = Form1->N2->grab().toImage();
+        Form1->N2->hide();
+        QCOMPARE(menu.pixel(menu.width() - 4, menu.height() / 2), Standard(QPalette::Button));
+        QCOMPARE(SkyBluePixels(menu), 0);
+    }
+
+    // The magic-triangle window made smaller than its content shows classic scroll
+    // bars in the standard colours.
+    void scrollBarsAreClassic() {
+        Show(Form21);
+        const QSize size = Form21->size();
+        Form21->resize(400, 300);
+        QApplication::processEvents();
+        int shown = 0;
+        for (QScrollBar *bar : Form21->findChildren<QScrollBar *>()) {
+            if (!bar->isVisible()) continue;
+            ++shown;
+            // Its arrow buttons are raised: light inside the top-left edge, dark and
+            // then black along the bottom-right one.
+            const QImage image = bar->grab().toImage();
+            const int w = image.width(), h = image.height();
+            QCOMPARE(image.pixel(0, 0), Standard(QPalette::Button));
+            QCOMPARE(image.pixel(1, 1), Standard(QPalette::Light));
+            QCOMPARE(image.pixel(w - 1, h - 1), Standard(QPalette::Shadow));
+            QCOMPARE(image.pixel(w - 2, h - 2), Standard(QPalette::Dark));
+            QCOMPARE(SkyBluePixels(image), 0);
+        }
+        Form21->resize(size);
+        Close(Form21);
+        QCOMPARE(shown, 2);
+    }
+
+    // A radio button has no caption: its round mark fills its stored box, and a click
+    // anywhere in the box, its corners included, marks it.
+    void radioButtonsFillTheirBoxes_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QSize>("box");
+        QTest::addColumn<QPoint>("click");
+        QTest::addColumn<QString>("opens");
+        QTest::newRow("Q, bottom-right corner")
+            << "RadioButton2" << QSize(17, 17) << QPoint(16, 16) << "Form4";
+        QTest::newRow("m, top-left corner")
+            << "RadioButton1" << QSize(17, 17) << QPoint(0, 0) << "Form3";
+        QTest::newRow("L, right edge")
+            << "RadioButton5" << QSize(17, 16) << QPoint(16, 8) << "Form7";
+    }
+    void radioButtonsFillTheirBoxes() {
+        QFETCH(QString, button);
+        QFETCH(QSize, box);
+        QFETCH(QPoint, click);
+        QFETCH(QString, opens);
+        Show(Form2);
+        auto *radio = Form2->client()->findChild<TRadioButton *>(button);
+        QVERIFY(radio && !radio->isChecked());
+        QCOMPARE(radio->size(), box);
+        // The ring reaches within a pixel of every edge of the box.
+        const QImage image = radio->grab().toImage();
+        const int w = image.width(), h = image.height();
+        for (QPoint edge :
+             {QPoint(w / 2, 1), QPoint(1, h / 2), QPoint(w - 2, h / 2), QPoint(w / 2, h - 2)})
+            QVERIFY2(image.pixelColor(edge) != clSkyBlue,
+                     qPrintable(QStringLiteral("%1,%2").arg(edge.x()).arg(edge.y())));
+        ClickOn(radio, click);
+        QVERIFY(radio->isChecked());
+        QVERIFY(!Form2->isVisible());
+        TForm *opened = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == opens) opened = qobject_cast<TForm *>(w);
+        QVERIFY(opened && opened->isVisible());
+        Close(opened);
+    }
+
+    // The error box's buttons show their word alone, without the theme's icons.
+    void errorBoxButtonsHaveNoIcons() {
+        SetErrorBoxPresenter(nullptr);
+        int buttons = 0, withIcons = 0;
+        QTimer watcher;  // looks at the box once it is up, then dismisses it
+        connect(&watcher, &QTimer::timeout, [&] {
+            QWidget *box = QApplication::activeModalWidget();
+            if (!box) return;
+            watcher.stop();
+            for (QAbstractButton *button : box->findChildren<QAbstractButton *>()) {
+                ++buttons;
+                withIcons += !button->icon().isNull();
+            }
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        watcher.start(10);
+        ErrorBox(QStringLiteral("Floating point division by zero"));
+        RecordErrors();
+        QVERIFY(buttons > 0);
+        QCOMPARE(withIcons, 0);
     }
 };
 

@@ -23,14 +23,19 @@ inline RecordedErrors &Errors() {
     return errors;
 }
 
-inline void StartProgram() {
-    SetArithmeticMode();
-    QApplication::setQuitOnLastWindowClosed(false);
-    RegisterFonts();
+// The error box writes into Errors() instead of showing itself.
+inline void RecordErrors() {
     SetErrorBoxPresenter([](const QString &caption, const QString &text) {
         Errors().captions << caption;
         Errors().texts << text;
     });
+}
+
+inline void StartProgram() {
+    SetArithmeticMode();
+    QApplication::setQuitOnLastWindowClosed(false);
+    RegisterFonts();
+    RecordErrors();
     CreateForms();
 }
 

@@ -1,0 +1,127 @@
+// What a screen reader is told about the heat-of-fusion window's edit boxes: the focus
+// comes before anything else about a box, and the text is offered whole, as shown.
+#include <QAccessible>
+#include <QtTest>
+
+#include "ProgramFixture.h"
+#include "shell/Accessibility.h"
+#include "shell/TEdit.h"
+#include "shell/TSpeedButton.h"
+#include "windows/Unit7.h"
+
+namespace {
+struct Heard {
+    QAccessible::Event type;
+    QObject *object;
+};
+QList<Heard> &Events() {
+    static QList<Heard> events;
+    return events;
+}
+void Record(QAccessibleEvent *event) { Events() << Heard{event->type(), event->object()}; }
+
+// What a reader learnt of the object first, since the record was cleared: its focus, or
+// a move of its caret or selection.
+QAccessible::Event FirstAbout(QObject *object) {
+    for (const Heard &h : Events())
+        if (h.object == object &&
+            (h.type == QAccessible::Focus || h.type == QAccessible::TextCaretMoved ||
+             h.type == QAccessible::TextSelectionChanged))
+            return h.type;
+    return QAccessible::InvalidEvent;
+}
+
+QAccessibleTextInterface *TextOf(QWidget *w) {
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
+    return iface ? iface->textInterface() : nullptr;
+}
+}  // namespace
+
+class EntryReadingTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() {
+        InstallAccessibility();
+        StartProgram();
+        QAccessible::installUpdateHandler(Record);
+        QTRY_VERIFY(QAccessible::isActive());  // the bridge has found the accessibility bus
+    }
+
+    // Each box's first event is its focus, at the window's first showing and on every
+    // Tab into an entry, empty or not; a caret or selection move before it makes a
+    // reader take the box over silently. The text is still selected on entering.
+    void focusIsTheFirstThingHeard() {
+        Events().clear();
+        Show(Form7);
+        QVERIFY(QTest::qWaitForWindowActive(Form7));
+        QTRY_COMPARE(QApplication::focusWidget(), Form7->Edit1);
+        QCOMPARE(FirstAbout(Form7->Edit1), QAccessible::Focus);
+        for (const char *text : {"", "680"}) {
+            for (TEdit *next : {Form7->Edit2, Form7->Edit3, Form7->Edit1}) {
+                next->setText(QString::fromLatin1(text));
+                Events().clear();
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QCOMPARE(QApplication::focusWidget(), next);
+                QCOMPARE(FirstAbout(next), QAccessible::Focus);
+                QTRY_COMPARE(next->selectedText(), next->text());
+            }
+        }
+    }
+
+    // Keys that follow the Tab at once, before the selection has been made, still
+    // replace the whole text.
+    void typingRightAfterTabReplacesTheText() {
+        Form7->Edit2->setText(QStringLiteral("680"));
+        Form7->Edit1->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), Form7->Edit1);
+        QTest::keyClick(Form7->Edit1, Qt::Key_Tab);
+        QTest::keyClick(Form7->Edit2, Qt::Key_5);
+        QCOMPARE(Form7->Edit2->text(), QStringLiteral("5"));
+    }
+
+    // Every offset lies inside its attribute run, so the run a reader speaks is the
+    // whole text, the last character included.
+    void textIsOfferedWhole() {
+        Form7->Edit2->setText(QStringLiteral("680"));
+        Form7->Edit3->setText(QStringLiteral("2"));
+        ClickOn(Form7->SpeedButton1);
+        QCOMPARE(Form7->Edit1->text(), QStringLiteral("   340.00"));
+        for (TEdit *box : {Form7->Edit1, Form7->Edit2, Form7->Edit3}) {
+            QAccessibleTextInterface *text = TextOf(box);
+            QVERIFY(text);
+            QCOMPARE(text->characterCount(), box->text().size());
+            QCOMPARE(text->text(0, text->characterCount()), box->text());
+            for (int offset = 0; offset < box->text().size(); ++offset) {
+                int start = -1, end = -1;
+                text->attributes(offset, &start, &end);
+                QVERIFY2(start <= offset && offset < end,
+                         qPrintable(QStringLiteral("%1 at %2: run %3..%4")
+                                        .arg(box->objectName())
+                                        .arg(offset)
+                                        .arg(start)
+                                        .arg(end)));
+            }
+        }
+    }
+
+    // The result box is read-only for a reader too; the entries take its edits.
+    void onlyEntriesAreEditable() {
+        const auto state = [](QWidget *w) {
+            return QAccessible::queryAccessibleInterface(w)->state();
+        };
+        QVERIFY(state(Form7->Edit1).readOnly && !state(Form7->Edit1).editable);
+        QVERIFY(state(Form7->Edit2).editable && !state(Form7->Edit2).readOnly);
+        auto *result = QAccessible::queryAccessibleInterface(Form7->Edit1)->editableTextInterface();
+        auto *entry = QAccessible::queryAccessibleInterface(Form7->Edit2)->editableTextInterface();
+        const QString shown = Form7->Edit1->text();
+        result->replaceText(0, int(shown.size()), QStringLiteral("1"));
+        QCOMPARE(Form7->Edit1->text(), shown);
+        entry->replaceText(0, 3, QStringLiteral("7"));
+        QCOMPARE(Form7->Edit2->text(), QStringLiteral("7"));
+        entry->replaceText(5, 2, QStringLiteral("x"));  // out of range: refused
+        QCOMPARE(Form7->Edit2->text(), QStringLiteral("7"));
+    }
+};
+
+QTEST_MAIN(EntryReadingTest)
+#include "EntryReadingTest.moc"
