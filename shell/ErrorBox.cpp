@@ -1,14 +1,38 @@
 #include "shell/ErrorBox.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
 
+#include "shell/NativeFrame.h"
 #include "shell/ProgramTitle.h"
+#include "shell/WindowOrder.h"
 
 namespace {
 ErrorBoxPresenter &Presenter() {
     static ErrorBoxPresenter presenter;
     return presenter;
 }
+
+// While the box is open every other window waits for it: a window manager that
+// minimises it anyway would leave the program locked with nothing to click, so the box
+// comes straight back.
+class StayOnScreen : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::WindowStateChange) {
+            auto *box = static_cast<QWidget *>(watched);
+            if (box->isMinimized())
+                QTimer::singleShot(0, box, [box] {
+                    if (box->isVisible()) BringBack(box);
+                });
+        }
+        return false;
+    }
+};
 }  // namespace
 
 QString ErrorBoxText(const QString &message) {
@@ -26,7 +50,12 @@ void ErrorBox(const QString &message) {
         return;
     }
     // Owned by no window: application-modal, so every window of the program waits.
+    QPointer<QWidget> before = QApplication::activeWindow();
     QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
+    AskForCaptionAndCloseOnly(&box);
+    StayOnScreen keeper;
+    box.installEventFilter(&keeper);
     box.exec();
+    ReturnActivationTo(before);
 }

@@ -10,12 +10,18 @@
 #include <algorithm>
 
 #include "shell/ClassicLook.h"
+#include "shell/KeyboardMenu.h"
+#include "shell/NativeFrame.h"
 #include "shell/PictureCatalogue.h"
 #include "shell/TLabel.h"
 #include "shell/TextStyles.h"
+#include "shell/WindowOrder.h"
 
 namespace {
 TForm *mainForm = nullptr;
+bool ending = false;
+
+QIcon ProgramIcon() { return QIcon(QPixmap::fromImage(RasterPicture(PictureName::Icon))); }
 
 // Frame sizes seen on windows already shown, so that a window shown for the first
 // time is centred by its outer size straight away.
@@ -44,11 +50,14 @@ TForm::TForm(const Design &design) : QWidget(nullptr), design_(design), client_(
         case Border::Main:
             setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint);
+            // The program's one task-bar window carries its icon; the other tool
+            // windows have none.
+            setWindowIcon(ProgramIcon());
             setFixedSize(design.size);
             break;
         case Border::Sizeable:
             setWindowFlags(Qt::Window);
-            setWindowIcon(QIcon(QPixmap::fromImage(RasterPicture(PictureName::Icon))));
+            setWindowIcon(ProgramIcon());
             resize(design.size);
             break;
     }
@@ -151,12 +160,21 @@ bool TForm::event(QEvent *event) {
         }
     }
     if (event->type() == QEvent::Resize && scrollArea_) scrollArea_->setGeometry(rect());
+    // Put away while the pupil works in it: the window under it takes over, not the one
+    // the window manager would pick. (Qt forgets the active window while hiding it, so
+    // closeEvent notes it first.)
+    if (event->type() == QEvent::Hide && !event->spontaneous()) {
+        if (closingActive_ && !ending) ActivateNextAfter(this);
+        closingActive_ = false;
+    }
     return handled;
 }
 
 void TForm::closeEvent(QCloseEvent *event) {
     event->accept();
+    closingActive_ = isActiveWindow();
     if (this == mainForm) {
+        ending = true;
         // Ends the program at once: every window goes with it and nothing is asked.
         for (QWidget *window : QApplication::topLevelWidgets()) window->hide();
         QApplication::quit();
@@ -166,14 +184,21 @@ void TForm::closeEvent(QCloseEvent *event) {
 void Show(TForm *form) {
     if (!form->isVisible()) {
         form->ensureArranged();  // placing needs the window's final size
-        if (!form->shownBefore_) form->placeAtFirstShowing();
+        if (!form->shownBefore_) {
+            form->placeAtFirstShowing();
+            if (form->design_.border != TForm::Border::Sizeable) AskForCaptionAndCloseOnly(form);
+        }
         form->shownBefore_ = true;
         form->show();
     }
-    form->raise();
-    form->activateWindow();
+    BringBack(form);
 }
 
 void Close(TForm *form) { form->close(); }
 
-void SetMainForm(TForm *form) { mainForm = form; }
+void SetMainForm(TForm *form) {
+    mainForm = form;
+    ending = false;
+    FollowWindowOrder();
+    if (form->menuBar_) ConnectKeyboardMenu(form, form->menuBar_);
+}

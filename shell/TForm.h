@@ -19,7 +19,7 @@ class TForm : public QWidget {
     enum class Placement { Centred, StoredPosition };
     enum class Border {
         Tool,      // narrow title bar with the caption and a close box; fixed size
-        Main,      // like Tool, but the program's one task-bar window
+        Main,      // like Tool, but the program's one task-bar window, with its icon
         Sizeable,  // normal frame with the icon, minimise, maximise and close boxes
     };
     struct Design {
@@ -62,6 +62,7 @@ class TForm : public QWidget {
 
   private:
     friend void Show(TForm *form);
+    friend void SetMainForm(TForm *form);
     void placeAtFirstShowing();
     void applyPlacement();
     void fitMenuBar();
@@ -73,14 +74,16 @@ class TForm : public QWidget {
     bool shownBefore_ = false;
     bool placementPending_ = false;
     bool arranged_ = false;
+    bool closingActive_ = false;
     QMargins assumedFrame_;
 };
 
 // Makes the window visible (placing it at its first showing), raises it above the
-// program's other windows and makes it active. Showing a visible window only raises
-// and activates it.
+// program's other windows and makes it active; a window that the window manager
+// minimised is restored. Showing a visible window only raises and activates it.
 void Show(TForm *form);
-// Hides the window; closing the main window ends the program.
+// Hides the window; closing the main window ends the program. If the window was the
+// active one, the program's window used before it becomes active.
 void Close(TForm *form);
 // Marks the window whose closing ends the program.
 void SetMainForm(TForm *form);

@@ -1,11 +1,35 @@
 #pragma once
-// Setting formula characters in line by measuring the font in use, so that a formula
-// built from separate labels reads as one line whatever the font's metrics.
+// Setting formula characters in line, and letters into the gaps of a sentence, by
+// measuring the font in use, so that labels laid over one another read as one text
+// whatever the font's metrics.
 #include <QFontMetricsF>
+#include <QString>
 #include <cmath>
 #include <initializer_list>
 
 #include "shell/TLabel.h"
+
+// Sets each letter into the next gap of the sentence, in reading order: centred on the
+// gap and standing on its baseline. A gap is a run of three or more blanks (a double
+// blank after a comma is not one). Where the gaps fall depends on how the sentence wraps
+// with the font in use, so they are measured, never taken from the designed boxes.
+inline void SetLettersIntoGaps(const TLabel *sentence, std::initializer_list<TLabel *> letters) {
+    const QString &text = sentence->text();
+    auto letter = letters.begin();
+    for (int i = 0; i < text.size() && letter != letters.end();) {
+        int end = i;
+        while (end < text.size() && text[end] == u' ') ++end;
+        if (end - i >= 3) {
+            const QRectF gap = sentence->textRect(i, end - i);
+            const qreal x = gap.center().x() - (*letter)->width() / 2.0;
+            const qreal y = sentence->baselineAt(i) - (*letter)->baselineAt(0);
+            (*letter)->move(sentence->x() + int(std::lround(x)),
+                            sentence->y() + int(std::lround(y)));
+            ++letter;
+        }
+        i = end > i ? end : i + 1;
+    }
+}
 
 // Moves each label up or down so that its text stands on the reference's baseline.
 inline void AlignBaselines(const TLabel *reference, std::initializer_list<TLabel *> labels) {

@@ -2,7 +2,6 @@
 
 #include <QMenu>
 #include <QMenuBar>
-#include <cmath>
 
 #include "shell/FrameStrip.h"
 #include "shell/Guard.h"
@@ -11,6 +10,7 @@
 #include "shell/TSpeedButton.h"
 #include "shell/TextStyles.h"
 #include "windows/Forms.h"
+#include "windows/FormulaLayout.h"
 #include "windows/Unit10.h"
 #include "windows/Unit11.h"
 #include "windows/Unit12.h"
@@ -115,22 +115,8 @@ void TForm1::buildMenu() {
     N20 = item(N3, "N20", QStringLiteral("Про програму"), [] { Show(Form8); });
 }
 
-// The big letters m, L and Q stand in the three runs of blanks of the statement, in
-// that order. Where the runs fall depends on how the statement wraps with the font in
-// use, so each letter is centred on its run and set on the run's baseline.
-void TForm1::arrange() {
-    const QString gap(6, u' ');
-    int from = 0;
-    for (TLabel *letter : {Label1, Label7, Label6}) {
-        const int at = int(Label2->text().indexOf(gap, from));
-        from = at + gap.size();
-        const QRectF run = Label2->textRect(at, int(gap.size()));
-        const qreal ascent = QFontMetricsF(letter->look().font).ascent();
-        const int x = Label2->x() + int(std::lround(run.center().x() - letter->width() / 2.0));
-        const int y = Label2->y() + int(std::lround(Label2->baselineAt(at) - ascent));
-        letter->move(x, y);
-    }
-}
+// The big letters m, L and Q stand in the three gaps of the statement, in that order.
+void TForm1::arrange() { SetLettersIntoGaps(Label2, {Label1, Label7, Label6}); }
 
 void TForm1::SpeedButton2Click() { Show(Form2); }
 

@@ -41,27 +41,6 @@ TLabel::Look Subscript() {
 int Round(qreal value) { return int(std::lround(value)); }
 qreal Baseline(const TLabel *label) { return label->y() + label->baselineAt(0); }
 
-// The runs of two or more blanks in a text, as (start, length), in reading order.
-QList<QPair<int, int>> BlankRuns(const QString &text) {
-    QList<QPair<int, int>> runs;
-    for (int i = 0; i < text.size();) {
-        int end = i;
-        while (end < text.size() && text[end] == u' ') ++end;
-        if (end - i >= 2) runs.append({i, end - i});
-        i = std::max(end, i + 1);
-    }
-    return runs;
-}
-
-// Centres `letter` on a run of blanks of `sentence` and sets it on the run's baseline.
-// Where the run falls depends on how the sentence wraps with the font in use, so it is
-// measured, not taken from the designed boxes.
-void SetInGap(TLabel *letter, const TLabel *sentence, QPair<int, int> run) {
-    const QRectF gap = sentence->textRect(run.first, run.second);
-    letter->move(sentence->x() + Round(gap.center().x() - letter->width() / 2.0),
-                 Round(sentence->y() + sentence->baselineAt(run.first) - letter->baselineAt(0)));
-}
-
 // Sets labels left to right from the first one's left, each at its designed distance
 // from the one before: the letters' widths vary from font to font, the spacing chosen
 // by eye stays.
@@ -179,10 +158,8 @@ void TForm21::arrange() {
 
 // Q and m go into the two gaps of Label3, in that order, and m into the gap of Label21.
 void TForm21::setLettersIntoGaps() {
-    const auto gaps3 = BlankRuns(Label3->text());
-    SetInGap(Label18, Label3, gaps3.at(0));
-    SetInGap(Label17, Label3, gaps3.at(1));
-    SetInGap(Label22, Label21, BlankRuns(Label21->text()).at(0));
+    SetLettersIntoGaps(Label3, {Label18, Label17});
+    SetLettersIntoGaps(Label21, {Label22});
 }
 
 // Q = m·с(t₂ − t₁) on the baseline of its Q, which keeps its designed place.

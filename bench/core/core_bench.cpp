@@ -1,7 +1,7 @@
 // Reading and writing numbers: the core against the C library, side by side. Each
 // case runs twice, "<case>/core" and "<case>/libc"; run.sh prints their ratios. The
 // calculations run once each ("<case>/core"). The same program is built on the x87
-// number (core_bench) and on the software one (core_bench_soft); number-paths.sh puts
+// number (core-bench) and on the software one (core-bench-soft); number-paths.sh puts
 // the two side by side.
 
 #include <benchmark/benchmark.h>

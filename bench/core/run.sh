@@ -7,8 +7,8 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${1:-$root/build}
 shift || true
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --target core_bench -j2 >/dev/null
-"$build/bench/core/core_bench" --benchmark_format=csv --benchmark_repetitions=5 \
+cmake --build "$build" --target core-bench -j2 >/dev/null
+"$build/bench/core/core-bench" --benchmark_format=csv --benchmark_repetitions=5 \
   --benchmark_report_aggregates_only=true "$@" 2>/dev/null | awk -F, '
   /^name,/ { next }
   {

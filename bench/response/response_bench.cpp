@@ -11,13 +11,12 @@
 #include <cstdio>
 #include <vector>
 
-#include "core/arithmetic_mode.h"
 #include "core/calculations.h"
+#include "shell/StartUp.h"
 #include "shell/TEdit.h"
 #include "shell/TForm.h"
 #include "shell/TLabel.h"
 #include "shell/TSpeedButton.h"
-#include "shell/TextStyles.h"
 #include "windows/Forms.h"
 #include "windows/Unit7.h"
 
@@ -105,11 +104,8 @@ Summary CoreAlone() {
 }  // namespace
 
 int main(int argc, char *argv[]) {
-    SetArithmeticMode();
     QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    RegisterFonts();
-    CreateForms();
+    StartUp(CreateForms);
     FirstShowings();
     Show(Form7);
     if (!QTest::qWaitForWindowExposed(Form7)) {

@@ -19,8 +19,8 @@
 #include "EmbeddedPictures.h"
 #include "assets/PixelsFile.h"
 #include "shell/PictureCatalogue.h"
+#include "shell/StartUp.h"
 #include "shell/TImage.h"
-#include "shell/TextStyles.h"
 #include "windows/Forms.h"
 
 namespace {
@@ -128,11 +128,11 @@ class EmbeddedPictures : public QObject {
     Q_OBJECT
 
   private slots:
-    // Building every window, as start-up does, reads no picture's pixels: the pages that
-    // hold nothing but pixels are made unreadable meanwhile, so a read ends this test
-    // with a segmentation fault. It runs first, before any other test makes a picture.
+    // Start-up, building every window, reads no picture's pixels: the pages that hold
+    // nothing but pixels are made unreadable while the windows are built, so a read ends
+    // this test with a segmentation fault. It runs first, before any other test makes a
+    // picture.
     void buildingReadsNoPixels() {
-        RegisterFonts();
         const auto &all = embedded_pictures::kAll;
         const long page = sysconf(_SC_PAGESIZE);
         const quintptr first = reinterpret_cast<quintptr>(all[0]->pixels);
@@ -141,9 +141,14 @@ class EmbeddedPictures : public QObject {
         auto *from = reinterpret_cast<void *>((first + page - 1) / page * page);
         const size_t length = (last / page * page) - reinterpret_cast<quintptr>(from);
         QVERIFY(length > 2'000'000);  // all but the edges of the first and last picture
-        QCOMPARE(mprotect(from, length, PROT_NONE), 0);
-        CreateForms();
-        QCOMPARE(mprotect(from, length, PROT_READ), 0);
+        int hidden = -1, shown = -1;
+        StartUp([&] {
+            hidden = mprotect(from, length, PROT_NONE);
+            CreateForms();
+            shown = mprotect(from, length, PROT_READ);
+        });
+        QCOMPARE(hidden, 0);
+        QCOMPARE(shown, 0);
         DestroyForms();
     }
 

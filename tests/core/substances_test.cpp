@@ -2,28 +2,30 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string_view>
 
 namespace {
 
-TEST(Substances, SixteenDistinctRowsInListOrder) {
-    EXPECT_EQ(substances.front().name, "Алюміній");
-    EXPECT_EQ(substances.front().fusionHeat, 390);
-    EXPECT_EQ(substances[10].name, "Ртуть");
-    EXPECT_EQ(substances[10].fusionHeat, 12);
-    EXPECT_EQ(substances.back().name, "Чавун");
+struct Row {
+    std::string_view name;
+    int fusionHeat;
+};
 
-    std::set<std::string_view> names;
-    std::set<int> heats;
-    for (const tdani &row : substances) {
-        names.insert(row.name);
-        heats.insert(row.fusionHeat);
+// The whole table, row by row: a changed name, heat or order in any row fails here.
+constexpr Row kExpected[] = {
+    {"Алюміній", 390}, {"Залізо", 270},   {"Золото", 67},  {"Лід", 340},
+    {"Мідь", 176},     {"Нафталін", 150}, {"Нікель", 294}, {"Олово", 59},
+    {"Парафін", 146},  {"Платина", 110},  {"Ртуть", 12},   {"Свинець", 25},
+    {"Срібло", 87},    {"Сталь", 84},     {"Цинк", 113},   {"Чавун", 96},
+};
+
+TEST(Substances, TheSixteenRowsInListOrder) {
+    ASSERT_EQ(substances.size(), std::size(kExpected));
+    for (std::size_t i = 0; i < substances.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(substances[i].name, kExpected[i].name);
+        EXPECT_EQ(substances[i].fusionHeat, kExpected[i].fusionHeat);
     }
-    EXPECT_EQ(names.size(), 16u);
-    EXPECT_EQ(heats.size(), 16u);
-    EXPECT_EQ(*heats.begin(), 12);
-    EXPECT_EQ(*heats.rbegin(), 390);
 }
 
 }  // namespace

@@ -10,53 +10,15 @@ import time
 
 import pyatspi
 
+import desktop
+from desktop import click, geometry, run, wait_for, window_id
+
 PROGRAM, ARTIFACTS = sys.argv[1], sys.argv[2]
 os.makedirs(ARTIFACTS, exist_ok=True)
 
 
-def wait_for(what, predicate, timeout=15.0, step=0.02):
-    end = time.monotonic() + timeout
-    while True:
-        result = predicate()
-        if result:
-            return result
-        if time.monotonic() > end:
-            raise TimeoutError(f"timed out waiting for {what}")
-        time.sleep(step)
-
-
-def run(*args):
-    return subprocess.run(args, check=True, capture_output=True, text=True).stdout
-
-
-def window_id(pid, title):
-    """The visible window of the process with this exact title. (xdotool's own name
-    search does not match Cyrillic titles reliably, so names are compared here.)"""
-    ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
-                         capture_output=True, text=True).stdout.split()
-    for wid in ids:
-        name = subprocess.run(["xdotool", "getwindowname", wid], capture_output=True, text=True).stdout
-        if name.rstrip("\n") == title:
-            return wid
-    return None
-
-
-def geometry(wid):
-    """Client rectangle and frame extents (left, right, top, bottom) of a window."""
-    info = run("xwininfo", "-id", wid)
-    field = lambda name: int(info.split(name + ":")[1].split()[0])
-    extents = run("xprop", "-id", wid, "_NET_FRAME_EXTENTS").split("=")[-1]
-    frame = [int(v) for v in extents.replace(",", " ").split()] if "," in extents else [0, 0, 0, 0]
-    return (field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height")), frame
-
-
-def click(wid, x, y):
-    run("xdotool", "mousemove", "--window", wid, str(x), str(y))
-    run("xdotool", "click", "1")
-
-
 def screenshot(wid, name):
-    run("import", "-window", wid, os.path.join(ARTIFACTS, name + ".png"))
+    desktop.screenshot(wid, os.path.join(ARTIFACTS, name + ".png"))
 
 
 def app_by_pid(pid):

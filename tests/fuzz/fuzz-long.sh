@@ -5,4 +5,4 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 seconds=${1:-3600}
 work=${2:-$here/../../build-fuzz}
-exec "$here/run_fuzzer.sh" "$seconds" "$work"
+exec "$here/run-fuzzer.sh" "$seconds" "$work"

@@ -28,12 +28,8 @@ void Retype(TEdit *edit, const QString &text) {
 class CalculatorsTest : public QObject {
     Q_OBJECT
   private slots:
-    void initTestCase() {
-        StartProgram();
-        Show(Form1);
-        QVERIFY(QTest::qWaitForWindowExposed(Form1));
-    }
-    void init() { Errors().clear(); }
+    void initTestCase() { StartProgram(); }
+    void init() { StartWithFreshWindows(); }
 
     // From the problem statement to the name of the substance.
     void typicalRequest() {
@@ -87,6 +83,7 @@ class CalculatorsTest : public QObject {
     void heatOfFusionResults() {
         QFETCH(QString, heat);
         QFETCH(QString, mass);
+        Show(Form7);
         Retype(Form7->Edit2, heat);
         Retype(Form7->Edit3, mass);
         ClickOn(Form7->SpeedButton1);
@@ -96,6 +93,7 @@ class CalculatorsTest : public QObject {
 
     // A failing computation keeps what was on view and the next one works.
     void heatOfFusionFaultKeepsTheScreen() {
+        Show(Form7);
         Retype(Form7->Edit2, "680");
         Retype(Form7->Edit3, "2");
         ClickOn(Form7->SpeedButton1);
@@ -117,6 +115,9 @@ class CalculatorsTest : public QObject {
 
     // The question window keeps its mark; only a change of mark chooses.
     void questionWindowMarks() {
+        ClickOn(Form1->SpeedButton2);
+        ClickOn(Form2->RadioButton5);  // L chosen once
+        Close(Form7);
         Form1->N21->trigger();
         QVERIFY(Form2->RadioButton5->isChecked());
         QVERIFY(QTest::qWaitForWindowActive(Form2));
@@ -218,6 +219,11 @@ class CalculatorsTest : public QObject {
     }
 
     void massWithSubstance() {
+        Show(Form4);
+        Form4->ComboBox1->setFocus();
+        TypeText(Form4->ComboBox1, "м");
+        QCOMPARE(Form4->selectedHeat, 176);
+        Close(Form4);
         Show(Form3);
         Form3->ComboBox1->setFocus();
         TypeText(Form3->ComboBox1, "з");

@@ -26,11 +26,8 @@ QList<QWidget *> VisibleWindows() {
 class NavigationTest : public QObject {
     Q_OBJECT
   private slots:
-    void initTestCase() {
-        StartProgram();
-        Show(Form1);
-        QVERIFY(QTest::qWaitForWindowExposed(Form1));
-    }
+    void initTestCase() { StartProgram(); }
+    void init() { StartWithFreshWindows(); }
 
     void allWindowsBuiltOnceAndHidden() {
         QStringList names;
@@ -105,13 +102,37 @@ class NavigationTest : public QObject {
 
     void firstShowingPlacesCentredOrStored() {
         const QSize desktop = QGuiApplication::primaryScreen()->virtualGeometry().size();
+        Form1->N17->trigger();
         // Centred by whole-number halves of the outer size on the whole desktop.
         QCOMPARE(Form9->frameGeometry().topLeft(),
                  QPoint((desktop.width() - Form9->frameGeometry().width()) / 2,
                         (desktop.height() - Form9->frameGeometry().height()) / 2));
+        Close(Form9);
         Form1->N11->trigger();
         QCOMPARE(Form14->frameGeometry().topLeft(), QPoint(192, 114));
         Close(Form14);
+    }
+
+    // Closing the active window activates the window used before it, not the main
+    // window; Show brings a minimised window back.
+    void closingHandsTheActivationBack() {
+        for (TForm *form : std::initializer_list<TForm *>{Form9, Form2, Form14}) {
+            Show(form);
+            QVERIFY(QTest::qWaitForWindowActive(form));
+        }
+        Show(Form2);
+        QVERIFY(QTest::qWaitForWindowActive(Form2));
+        Close(Form2);
+        QVERIFY(QTest::qWaitForWindowActive(Form14));
+        Form9->showMinimized();
+        QTRY_VERIFY(Form9->isMinimized());
+        Show(Form9);
+        QVERIFY(!Form9->isMinimized());
+        QVERIFY(QTest::qWaitForWindowActive(Form9));
+        Close(Form9);
+        QVERIFY(QTest::qWaitForWindowActive(Form14));
+        Close(Form14);
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
     }
 
     void picturesButtonsTakeNoFocus() {

@@ -1,14 +1,14 @@
 #pragma once
-// Builds the whole program once, as start-up does, on the offscreen platform, with the
-// error box replaced by a recorder so that no test blocks on a modal box.
+// Builds the whole program, as start-up does, on the offscreen platform, with the error
+// box replaced by a recorder so that no test blocks on a modal box.
 #include <QApplication>
 #include <QStringList>
 #include <QTest>
 
-#include "core/arithmetic_mode.h"
 #include "shell/ErrorBox.h"
-#include "shell/TextStyles.h"
+#include "shell/StartUp.h"
 #include "windows/Forms.h"
+#include "windows/Unit1.h"
 
 struct RecordedErrors {
     QStringList captions, texts;
@@ -32,11 +32,19 @@ inline void RecordErrors() {
 }
 
 inline void StartProgram() {
-    SetArithmeticMode();
-    QApplication::setQuitOnLastWindowClosed(false);
-    RegisterFonts();
     RecordErrors();
+    StartUp(CreateForms);
+}
+
+// The windows as start-up leaves them, whatever an earlier test did: all nineteen built
+// anew, hidden, and the main window shown. Called from init(), so that each test starts
+// from the same state, alone or in its suite.
+inline void StartWithFreshWindows() {
+    if (Form1) DestroyForms();
     CreateForms();
+    Errors().clear();
+    Show(Form1);
+    QVERIFY(QTest::qWaitForWindowExposed(Form1));
 }
 
 // Clicks a widget like a person does: press and release over it.

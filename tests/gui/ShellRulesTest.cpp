@@ -5,6 +5,7 @@
 
 #include "core/arithmetic_fault.h"
 #include "core/arithmetic_mode.h"
+#include "shell/DisplayPlatform.h"
 #include "shell/EmbeddedFaces.h"
 #include "shell/ErrorBox.h"
 #include "shell/Guard.h"
@@ -65,6 +66,34 @@ class ShellRulesTest : public QObject {
         QFETCH(QString, path);
         QFETCH(QString, title);
         QCOMPARE(ProgramTitleFromPath(path), title);
+    }
+
+    // A Wayland session with XWayland runs the program on X11, unless the user chose.
+    void displayPlatform_data() {
+        QTest::addColumn<QByteArray>("chosen");
+        QTest::addColumn<QByteArray>("waylandDisplay");
+        QTest::addColumn<QByteArray>("sessionType");
+        QTest::addColumn<QByteArray>("x11Display");
+        QTest::addColumn<QByteArray>("platform");
+        QTest::newRow("wayland socket") << QByteArray() << QByteArray("wayland-0") << QByteArray()
+                                        << QByteArray(":0") << QByteArray("xcb");
+        QTest::newRow("wayland session") << QByteArray() << QByteArray() << QByteArray("wayland")
+                                         << QByteArray(":1") << QByteArray("xcb");
+        QTest::newRow("user's choice wins")
+            << QByteArray("wayland") << QByteArray("wayland-0") << QByteArray("wayland")
+            << QByteArray(":0") << QByteArray();
+        QTest::newRow("no XWayland") << QByteArray() << QByteArray("wayland-0")
+                                     << QByteArray("wayland") << QByteArray() << QByteArray();
+        QTest::newRow("X11 session") << QByteArray() << QByteArray() << QByteArray("x11")
+                                     << QByteArray(":0") << QByteArray();
+    }
+    void displayPlatform() {
+        QFETCH(QByteArray, chosen);
+        QFETCH(QByteArray, waylandDisplay);
+        QFETCH(QByteArray, sessionType);
+        QFETCH(QByteArray, x11Display);
+        QFETCH(QByteArray, platform);
+        QCOMPARE(PreferredPlatform({chosen, waylandDisplay, sessionType, x11Display}), platform);
     }
 
     void errorBoxText_data() {

@@ -138,14 +138,17 @@ class HidpiTest : public QObject {
     }
 };
 
+// hidpi-look [ARTIFACTS_DIR [QtTest options and test functions]]
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
+    QStringList testArguments{QString::fromLocal8Bit(argv[0])};
     if (argc > 1) {
         artifacts = QString::fromLocal8Bit(argv[1]);
         QDir().mkpath(artifacts);
+        for (int i = 2; i < argc; ++i) testArguments << QString::fromLocal8Bit(argv[i]);
     }
     HidpiTest test;
-    return QTest::qExec(&test, 1, argv);
+    return QTest::qExec(&test, testArguments);
 }
 
 #include "HidpiTest.moc"

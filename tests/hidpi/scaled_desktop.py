@@ -10,45 +10,13 @@ import subprocess
 import sys
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+from desktop import client_rect, frame_extents, run, wait_for, window_id  # noqa: E402
+
 PROGRAM, ARTIFACTS = sys.argv[1], sys.argv[2]
 os.makedirs(ARTIFACTS, exist_ok=True)
 SCREEN = (2048, 1536)
 FRAME_BLUE = (0, 114, 184)
-
-
-def run(*args):
-    return subprocess.run(args, check=True, capture_output=True, text=True).stdout
-
-
-def wait_for(what, predicate, timeout=15.0):
-    end = time.monotonic() + timeout
-    while not (result := predicate()):
-        if time.monotonic() > end:
-            raise TimeoutError(f"timed out waiting for {what}")
-        time.sleep(0.02)
-    return result
-
-
-def window_id(pid, title):
-    # xdotool's name search misses Cyrillic titles, so the names are compared here.
-    ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
-                         capture_output=True, text=True).stdout.split()
-    for wid in ids:
-        if run("xdotool", "getwindowname", wid).rstrip("\n") == title:
-            return wid
-    return None
-
-
-def frame_extents(wid):
-    """Left, right, top, bottom; known only once the window manager has framed it."""
-    value = run("xprop", "-id", wid, "_NET_FRAME_EXTENTS").split("=")[-1]
-    return [int(v) for v in value.replace(",", " ").split()] if "," in value else None
-
-
-def client_rect(wid):
-    info = run("xwininfo", "-id", wid)
-    field = lambda name: int(info.split(name + ":")[1].split()[0])
-    return field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height")
 
 
 def offset_from_centre(wid):

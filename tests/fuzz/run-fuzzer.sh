@@ -1,7 +1,7 @@
 #!/bin/bash
 # Builds the core fuzzer with clang (libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer)
 # and runs it for a bounded time over the committed seeds.
-#   usage: run_fuzzer.sh SECONDS WORK_DIR [more libFuzzer options]
+#   usage: run-fuzzer.sh SECONDS WORK_DIR [more libFuzzer options]
 # New inputs the fuzzer finds go to WORK_DIR/corpus, never into the repository; a
 # failing input is written to WORK_DIR as crash-*. FUZZ_DEFINES adds compiler options,
 # e.g. -DPLAVLENNIA_SOFT_FLOAT for the software working number.
@@ -14,7 +14,7 @@ shift 2
 
 cxx=${FUZZ_CXX:-$(command -v clang++-14 || command -v clang++ || true)}
 if [ -z "$cxx" ]; then
-  echo "run_fuzzer.sh: clang++ not found (Debian: apt-get install clang libclang-rt-14-dev)" >&2
+  echo "run-fuzzer.sh: clang++ not found (Debian: apt-get install clang libclang-rt-14-dev)" >&2
   exit 1
 fi
 

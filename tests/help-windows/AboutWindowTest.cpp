@@ -14,6 +14,7 @@ class AboutWindowTest : public QObject {
     Q_OBJECT
   private slots:
     void initTestCase() { StartProgram(); }
+    void init() { StartWithFreshWindows(); }
 
     void okHidesAndReopeningKeepsThePlace() {
         Show(Form8);
@@ -46,6 +47,7 @@ class AboutWindowTest : public QObject {
 
     // Every line stands wholly on the card, and no two overlap: the texts fit the card.
     void cardLinesFitAndKeepApart() {
+        Show(Form8);  // the lines lay themselves out at the first showing
         const QRect card = Form8->Panel2->rect().adjusted(2, 2, -2, -2);  // inside the bevels
         const QList<QWidget *> items = {
             Form8->Image1, Form8->Label6,  Form8->Label7,  Form8->Label8,  Form8->Comments,
@@ -60,6 +62,7 @@ class AboutWindowTest : public QObject {
         QCOMPARE(Form8->Image1->targetRect(), QRect(0, 0, 81, 97));  // stretched, aspect lost
         // Created, and so stacked, in the card's order.
         QCOMPARE(Form8->Panel2->children(), QObjectList(items.begin(), items.end()));
+        Close(Form8);
     }
 
     // A lowered 1-pixel bevel outside, a raised one directly inside it, then the fill.

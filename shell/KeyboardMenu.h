@@ -1,0 +1,8 @@
+#pragma once
+// Alt (pressed and released alone) or F10 in any window of the program opens the main
+// window's menu bar for keyboard use, its first title highlighted; when the pupil
+// leaves the menu, the window that had the focus has it again.
+class QMenuBar;
+class QWidget;
+
+void ConnectKeyboardMenu(QWidget *mainWindow, QMenuBar *menuBar);

@@ -1,0 +1,30 @@
+#pragma once
+// Which of the program's windows the pupil was using, most recent first, so that when
+// a window or the error box goes away the activation goes back to the window that lay
+// under it, whatever the window manager would pick (some pick the main window, some
+// nothing at all).
+#include <QPointer>
+
+class QWidget;
+
+// Starts following the activation of the program's top-level windows.
+void FollowWindowOrder();
+
+// Brings the window back whatever the window manager did to it: restored if it was
+// minimised, raised above the program's other windows and made active.
+void BringBack(QWidget *window);
+
+// Called when `leaving` is hidden while it is the active window: activates the window
+// asked for last (by BringBack) if it is still waiting for the window manager, or else
+// the most recently active visible window of the program.
+void ActivateNextAfter(QWidget *leaving);
+
+// The window that BringBack asked to activate and that is not active yet, or null.
+QWidget *AwaitedActivation();
+
+// The most recently active window of the program that is on screen, or null.
+QWidget *MostRecentVisibleWindow(const QWidget *except = nullptr);
+
+// After a modal box has closed, makes `before` active again (or, if it is gone, the
+// most recent visible window) once the window manager has made its own choice.
+void ReturnActivationTo(QPointer<QWidget> before);

@@ -1,0 +1,125 @@
+#!/bin/bash
+# Runs COMMAND inside a private headless desktop: Xvfb with a window manager, and on
+# request the accessibility bus; every process started and stopped by PID.
+# desktop-session.sh [--wm NAME] [--screen WxH] [--a11y] [--run-dir DIR] COMMAND [ARGS...]
+#   --wm      openbox (default), xfwm4, metacity, kwin, icewm, or weston (Weston nested
+#             in Xvfb with XWayland: COMMAND's DISPLAY is XWayland's, WAYLAND_DISPLAY is
+#             set, and INPUT_DISPLAY names the Xvfb through which keys and clicks reach
+#             Weston's seat)
+#   --screen  the X screen's size, 1024x768 by default
+#   --a11y    a session bus with the AT-SPI bus and registry (a session bus is also
+#             started for the window managers that need one)
+#   --run-dir where the private runtime folders go (default /tmp/plavlennia-e2e)
+# -> COMMAND's exit code. HEADLESS_VERBOSE=1 logs the steps, HEADLESS_KEEP=1 keeps the
+# runtime folder with the logs.
+set -u
+WM=openbox SCREEN=1024x768 A11Y= BASE=/tmp/plavlennia-e2e
+while [ $# -gt 0 ]; do
+  case $1 in
+    --wm) WM=$2; shift 2 ;;
+    --screen) SCREEN=$2; shift 2 ;;
+    --a11y) A11Y=1; shift ;;
+    --run-dir) BASE=$2; shift 2 ;;
+    *) break ;;
+  esac
+done
+[ $# -gt 0 ] || { echo "usage: $0 [--wm NAME] [--screen WxH] [--a11y] [--run-dir DIR] COMMAND..." >&2; exit 2; }
+case $WM in openbox|xfwm4|metacity|kwin|icewm|weston) ;; *) echo "unknown window manager: $WM" >&2; exit 2 ;; esac
+mkdir -p "$BASE"
+RT=$(mktemp -d "$(realpath "$BASE")/rt.XXXXXX") && chmod 700 "$RT"
+# keep every file the stack writes (bus sockets, dconf, the WM's settings, Qt) inside $RT
+export XDG_RUNTIME_DIR=$RT XDG_CACHE_HOME=$RT/cache XDG_CONFIG_HOME=$RT/config
+mkdir -p "$XDG_CONFIG_HOME"
+# the other window managers keep settings under HOME as well
+[ "$WM" = openbox ] || { export HOME=$RT/home; mkdir -p "$HOME"; }
+unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS WAYLAND_DISPLAY INPUT_DISPLAY
+PIDS=()
+ms() { echo $(( $(date +%s%N) / 1000000 )); }
+T0=$(ms)
+log() { [ -n "${HEADLESS_VERBOSE:-}" ] && echo "[$(( $(ms) - T0 )) ms] $*" >&2; return 0; }
+gone() { local s; s=$(ps -o stat= -p "$1" 2>/dev/null); [ -z "$s" ] || [[ $s == Z* ]]; }  # zombie = gone
+cleanup() {   # TERM the command first, then all helpers at once; KILL whatever is left after 2 s
+  local p i left=()
+  [ ${#PIDS[@]} -gt 0 ] || { rm -rf "$RT"; return; }
+  kill -TERM "${PIDS[-1]}" 2>/dev/null
+  for i in $(seq 100); do gone "${PIDS[-1]}" && break; sleep 0.02; done
+  for ((i=${#PIDS[@]}-2; i>=0; i--)); do kill -TERM "${PIDS[i]}" 2>/dev/null; done
+  for i in $(seq 100); do
+    left=(); for p in "${PIDS[@]}"; do gone "$p" || left+=("$p"); done
+    [ ${#left[@]} -eq 0 ] && break; sleep 0.02
+  done
+  for p in ${left[@]+"${left[@]}"}; do kill -KILL "$p" 2>/dev/null; echo "pid $p needed SIGKILL" >&2; done
+  [ -n "${HEADLESS_KEEP:-}" ] || rm -rf "$RT"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+wait_for() {   # wait_for TIMEOUT_MS CMD... : poll every 20 ms
+  local deadline=$(( $(ms) + $1 )); shift
+  until "$@" >/dev/null 2>&1; do
+    (( $(ms) > deadline )) && { echo "timeout waiting for: $*" >&2; return 1; }
+    sleep 0.02
+  done
+}
+has_owner() {  # has_owner BUS_ADDRESS NAME
+  dbus-send --bus="$1" --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.NameHasOwner "string:$2" | grep -q 'boolean true'
+}
+wm_ready() {   # the window manager's check window exists and carries its name
+  local w; w=$(xprop -root _NET_SUPPORTING_WM_CHECK | grep -o '0x[0-9a-f]*') || return 1
+  xprop -id "$w" _NET_WM_NAME | grep -q '='
+}
+# 1. X server. -noreset: the server must outlive its first client.
+Xvfb -displayfd 3 -screen 0 "${SCREEN}x24" -nolisten tcp -noreset 3>"$RT/display" >"$RT/xvfb.log" 2>&1 &
+PIDS+=($!)
+wait_for 10000 grep -q . "$RT/display" || exit 1
+export DISPLAY=":$(head -1 "$RT/display")"
+log "Xvfb on $DISPLAY"
+# 2. private session bus as a direct child (--nofork); address arrives on fd 4
+if [ -n "$A11Y" ] || [[ $WM == xfwm4 || $WM == metacity || $WM == kwin ]]; then
+  dbus-daemon --session --nofork --nopidfile --print-address=4 4>"$RT/bus" >"$RT/dbus.log" 2>&1 &
+  PIDS+=($!)
+  wait_for 10000 grep -q . "$RT/bus" || exit 1
+  export DBUS_SESSION_BUS_ADDRESS=$(head -1 "$RT/bus")
+fi
+# 3. window manager (or compositor), ready once it has announced itself
+case $WM in
+  openbox) openbox --sm-disable >"$RT/wm.log" 2>&1 & ;;
+  xfwm4) xfwm4 --compositor=off --sm-client-disable >"$RT/wm.log" 2>&1 & ;;
+  metacity) metacity --sm-disable --compositor=none >"$RT/wm.log" 2>&1 & ;;
+  kwin)
+    printf '[Compositing]\nEnabled=false\n' >"$XDG_CONFIG_HOME/kwinrc"
+    KWIN_COMPOSE=N kwin_x11 >"$RT/wm.log" 2>&1 & ;;
+  icewm) icewm >"$RT/wm.log" 2>&1 & ;;
+  weston)
+    weston --backend=x11-backend.so --use-pixman --width="${SCREEN%x*}" --height="${SCREEN#*x}" \
+      --socket=wl-plavlennia --idle-time=0 --xwayland --log="$RT/wm.log" >/dev/null 2>&1 & ;;
+esac
+PIDS+=($!)
+if [ "$WM" = weston ]; then
+  wait_for 10000 grep -q 'xserver listening on display' "$RT/wm.log" || exit 1
+  export INPUT_DISPLAY=$DISPLAY WAYLAND_DISPLAY=wl-plavlennia
+  export DISPLAY=$(grep -o 'xserver listening on display :[0-9]*' "$RT/wm.log" | head -1 | grep -o ':[0-9]*')
+  wait_for 10000 xprop -root _NET_SUPPORTING_WM_CHECK || exit 1   # the first X client starts XWayland
+else
+  wait_for 15000 wm_ready || { cat "$RT/wm.log" >&2; exit 1; }
+fi
+log "$WM ready"
+# 4. AT-SPI bus launcher, ours (not D-Bus-activated). --a11y=1 => IsEnabled=true => Qt turns a11y on
+if [ -n "$A11Y" ]; then
+  /usr/libexec/at-spi-bus-launcher ${HEADLESS_LAUNCHER_ARGS---launch-immediately --a11y=1} >"$RT/launcher.log" 2>&1 &
+  LAUNCHER=$!
+  PIDS+=($LAUNCHER)
+  wait_for 10000 has_owner "$DBUS_SESSION_BUS_ADDRESS" org.a11y.Bus || exit 1
+  A11Y_BUS=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress | tr -d ' ')
+  PIDS+=($(pgrep -P "$LAUNCHER"))      # the launcher's child: the a11y bus dbus-daemon
+  # AT-SPI registry, ours too (else the a11y bus would activate one we hold no PID of)
+  /usr/libexec/at-spi2-registryd >"$RT/registryd.log" 2>&1 &
+  PIDS+=($!)
+  wait_for 10000 has_owner "$A11Y_BUS" org.a11y.atspi.Registry || exit 1
+fi
+log "stack up"
+export DESKTOP_WM=$WM
+"$@" &
+PIDS+=($!)
+wait $!; RC=$?
+exit $RC
