@@ -2,9 +2,7 @@
 
 #include <cstdint>
 
-#if !defined(__x86_64__) && !defined(__i386__)
-#error "The arithmetic mode is written for the x87 and SSE units of x86 processors"
-#endif
+#if defined(__x86_64__) || defined(__i386__)
 
 namespace {
 
@@ -69,3 +67,26 @@ bool ArithmeticStateIsClean() {
     const bool sseQuiet = (sse & kSseFaultFlags) == 0;
     return x87Mode && x87Quiet && sseMode && sseQuiet;
 }
+
+#else
+
+// Elsewhere the working number is done with integers and needs no mode; the binary64
+// unit is still set to round to nearest and checked through the standard interface.
+#include <cfenv>
+
+namespace {
+constexpr int kFaultFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
+}
+
+void SetArithmeticMode() { std::fesetround(FE_TONEAREST); }
+
+void ResetArithmeticState() {
+    std::feclearexcept(FE_ALL_EXCEPT);
+    SetArithmeticMode();
+}
+
+bool ArithmeticStateIsClean() {
+    return std::fegetround() == FE_TONEAREST && std::fetestexcept(kFaultFlags) == 0;
+}
+
+#endif

@@ -11,8 +11,8 @@ constexpr std::int64_t kSaturatingPower = 5120;
 
 WorkingNumber ScaleByPowerOfTen(WorkingNumber v, std::int64_t k) {
     if (k == 0 || v == 0) return v;
-    if (k >= kSaturatingPower) return std::copysign(kWorkingInfinity, v);
-    if (k <= -kSaturatingPower) return std::copysign(WorkingNumber{0}, v);
+    if (k >= kSaturatingPower) return CopySign(kWorkingInfinity, v);
+    if (k <= -kSaturatingPower) return CopySign(WorkingNumber{0}, v);
 
     const auto n = static_cast<unsigned>(k > 0 ? k : -k);
     const WorkingNumber small = kSmallPowersOfTen[n % 32];

@@ -13,9 +13,9 @@ std::int64_t RoundToWhole(WorkingNumber value) {
     // -2^63 and 2^63 are exact in the working format; the rounded value must lie in
     // [-2^63, 2^63). A NaN fails both comparisons.
     constexpr WorkingNumber kLimit = 0x1p63L;
-    const WorkingNumber rounded = std::rint(value);
+    const WorkingNumber rounded = NearestWhole(value);
     if (!(rounded >= -kLimit && rounded < kLimit)) {
         RaiseArithmeticFault(ArithmeticFault::Kind::InvalidOperation);
     }
-    return static_cast<std::int64_t>(rounded);
+    return WholeToInt64(rounded);
 }

@@ -2,84 +2,136 @@
 
 // The working number: every arithmetic step of a calculation is done in the 80-bit
 // extended format (64-bit significand, 15-bit exponent) and rounded to it, to nearest
-// with ties to even. On x86 with GCC or Clang that format is `long double`, and each
-// operation on it is one x87 instruction that rounds exactly so.
+// with ties to even. Where `long double` is that format (x86 with GCC or Clang), each
+// operation is one x87 instruction that rounds exactly so. Elsewhere, or when the build
+// sets PLAVLENNIA_SOFT_FLOAT, it is SoftExtended, which does the same with integers and
+// gives the same bits.
 //
 // Faults are found by explicit checks on operands and results, never by traps or by
-// reading the unit's flags, so the compiler may schedule the operations freely.
-// Everything that depends on the format lives in this file; a software implementation
-// of the format can take its place on a machine without it.
+// reading the unit's flags, so the compiler may schedule the operations freely. The
+// checks are written once for both kinds of number.
 
+#include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 
 #include "core/arithmetic_fault.h"
+#include "core/soft_extended.h"
 
-static_assert(std::numeric_limits<long double>::digits == 64 &&
-                  std::numeric_limits<long double>::max_exponent == 16384,
-              "long double is not the 80-bit extended format here: the working number needs "
-              "a software implementation of that format on this platform");
-
+#if !defined(PLAVLENNIA_SOFT_FLOAT) && LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384
+#define PLAVLENNIA_X87_WORKING_NUMBER 1
 using WorkingNumber = long double;
+#else
+using WorkingNumber = SoftExtended;
+#endif
 
 inline constexpr WorkingNumber kWorkingInfinity = std::numeric_limits<WorkingNumber>::infinity();
+
+// The few questions and conversions the core asks of a number, for both kinds.
+inline bool IsNan(long double x) { return std::isnan(x); }
+inline bool IsInfinite(long double x) { return std::isinf(x); }
+inline bool IsFinite(long double x) { return std::isfinite(x); }
+inline bool SignBit(long double x) { return std::signbit(x); }
+inline long double Magnitude(long double x) { return std::fabs(x); }
+inline long double CopySign(long double magnitude, long double sign) {
+    return std::copysign(magnitude, sign);
+}
+inline long double NearestWhole(long double x) { return std::rint(x); }
+inline std::int64_t WholeToInt64(long double x) { return static_cast<std::int64_t>(x); }
+inline double ToDouble(long double x) { return static_cast<double>(x); }
+inline long double TimesPowerOfTwo(long double x, int n) { return std::ldexp(x, n); }
+
+inline bool IsNan(SoftExtended x) { return x.IsNan(); }
+inline bool IsInfinite(SoftExtended x) { return x.IsInfinite(); }
+inline bool IsFinite(SoftExtended x) { return x.BiasedExponent() != 0x7FFF; }
+inline bool SignBit(SoftExtended x) { return x.Negative(); }
+inline SoftExtended Magnitude(SoftExtended x) { return x.Negative() ? -x : x; }
+inline SoftExtended CopySign(SoftExtended magnitude, SoftExtended sign) {
+    return magnitude.Negative() == sign.Negative() ? magnitude : -magnitude;
+}
+inline SoftExtended NearestWhole(SoftExtended x) { return x.NearestWhole(); }
+inline std::int64_t WholeToInt64(SoftExtended x) { return x.WholeToInt64(); }
+inline double ToDouble(SoftExtended x) { return x.ToDouble(); }
+inline SoftExtended TimesPowerOfTwo(SoftExtended x, int n) { return x.TimesPowerOfTwo(n); }
+
+namespace checked_steps {
+
+template <typename Number>
+Number Multiply(Number a, Number b) {
+    if ((a == 0 && IsInfinite(b)) || (IsInfinite(a) && b == 0)) [[unlikely]] {
+        RaiseArithmeticFault(ArithmeticFault::Kind::InvalidOperation);
+    }
+    const Number product = a * b;
+    if (IsInfinite(product) && IsFinite(a) && IsFinite(b)) [[unlikely]] {
+        RaiseArithmeticFault(ArithmeticFault::Kind::Overflow);
+    }
+    return product;
+}
+
+template <typename Number>
+Number Divide(Number a, Number b) {
+    if (b == 0) [[unlikely]] {
+        if (a == 0) RaiseArithmeticFault(ArithmeticFault::Kind::InvalidOperation);
+        if (IsFinite(a)) RaiseArithmeticFault(ArithmeticFault::Kind::DivisionByZero);
+    } else if (IsInfinite(a) && IsInfinite(b)) [[unlikely]] {
+        RaiseArithmeticFault(ArithmeticFault::Kind::InvalidOperation);
+    }
+    const Number quotient = a / b;
+    if (IsInfinite(quotient) && IsFinite(a) && b != 0) [[unlikely]] {
+        RaiseArithmeticFault(ArithmeticFault::Kind::Overflow);
+    }
+    return quotient;
+}
+
+template <typename Number>
+Number Add(Number a, Number b) {
+    if (IsInfinite(a) && IsInfinite(b) && SignBit(a) != SignBit(b)) [[unlikely]] {
+        RaiseArithmeticFault(ArithmeticFault::Kind::InvalidOperation);
+    }
+    const Number sum = a + b;
+    if (IsInfinite(sum) && IsFinite(a) && IsFinite(b)) [[unlikely]] {
+        RaiseArithmeticFault(ArithmeticFault::Kind::Overflow);
+    }
+    return sum;
+}
+
+template <typename Number>
+double StoreNumber(Number value) {
+    const double stored = ToDouble(value);
+    if (std::isinf(stored) && IsFinite(value)) [[unlikely]] {
+        RaiseArithmeticFault(ArithmeticFault::Kind::Overflow);
+    }
+    return stored;
+}
+
+}  // namespace checked_steps
 
 // A stored number widens exactly.
 inline WorkingNumber Widen(double stored) { return stored; }
 
 // a × b. 0 × ∞ is invalid; a finite product too large for the format overflows.
 inline WorkingNumber Multiply(WorkingNumber a, WorkingNumber b) {
-    if ((a == 0 && std::isinf(b)) || (std::isinf(a) && b == 0)) [[unlikely]] {
-        RaiseArithmeticFault(ArithmeticFault::Kind::InvalidOperation);
-    }
-    const WorkingNumber product = a * b;
-    if (std::isinf(product) && std::isfinite(a) && std::isfinite(b)) [[unlikely]] {
-        RaiseArithmeticFault(ArithmeticFault::Kind::Overflow);
-    }
-    return product;
+    return checked_steps::Multiply(a, b);
 }
 
 // a ÷ b. 0 ÷ 0 and ∞ ÷ ∞ are invalid; a finite non-zero number divided by zero is a
 // division by zero; an infinity divided by zero is an infinity without a fault.
 inline WorkingNumber Divide(WorkingNumber a, WorkingNumber b) {
-    if (b == 0) [[unlikely]] {
-        if (a == 0) RaiseArithmeticFault(ArithmeticFault::Kind::InvalidOperation);
-        if (std::isfinite(a)) RaiseArithmeticFault(ArithmeticFault::Kind::DivisionByZero);
-    } else if (std::isinf(a) && std::isinf(b)) [[unlikely]] {
-        RaiseArithmeticFault(ArithmeticFault::Kind::InvalidOperation);
-    }
-    const WorkingNumber quotient = a / b;
-    if (std::isinf(quotient) && std::isfinite(a) && b != 0) [[unlikely]] {
-        RaiseArithmeticFault(ArithmeticFault::Kind::Overflow);
-    }
-    return quotient;
+    return checked_steps::Divide(a, b);
 }
 
 // a + b. ∞ + (−∞) is invalid; a finite sum too large for the format overflows.
-inline WorkingNumber Add(WorkingNumber a, WorkingNumber b) {
-    if (std::isinf(a) && std::isinf(b) && std::signbit(a) != std::signbit(b)) [[unlikely]] {
-        RaiseArithmeticFault(ArithmeticFault::Kind::InvalidOperation);
-    }
-    const WorkingNumber sum = a + b;
-    if (std::isinf(sum) && std::isfinite(a) && std::isfinite(b)) [[unlikely]] {
-        RaiseArithmeticFault(ArithmeticFault::Kind::Overflow);
-    }
-    return sum;
-}
+inline WorkingNumber Add(WorkingNumber a, WorkingNumber b) { return checked_steps::Add(a, b); }
 
 // Rounds a working number to the stored binary64 form, to nearest with ties to even.
 // A finite value that rounds beyond the binary64 range overflows; one below it
 // becomes a subnormal number or zero.
-inline double StoreNumber(WorkingNumber value) {
-    const double stored = static_cast<double>(value);
-    if (std::isinf(stored) && std::isfinite(value)) [[unlikely]] {
-        RaiseArithmeticFault(ArithmeticFault::Kind::Overflow);
-    }
-    return stored;
-}
+inline double StoreNumber(WorkingNumber value) { return checked_steps::StoreNumber(value); }
 
 // The binary exponent b of a finite, normal, non-zero value: 2^b <= |value| < 2^(b+1).
+#ifdef PLAVLENNIA_X87_WORKING_NUMBER
 // Read straight from the encoding (bytes 8 and 9 hold the sign and the biased exponent).
 inline int BinaryExponent(WorkingNumber value) {
     unsigned char bytes[sizeof(WorkingNumber)];
@@ -87,3 +139,6 @@ inline int BinaryExponent(WorkingNumber value) {
     const int biased = ((bytes[9] & 0x7F) << 8) | bytes[8];
     return biased - 16383;
 }
+#else
+inline int BinaryExponent(WorkingNumber value) { return value.BiasedExponent() - 16383; }
+#endif

@@ -41,7 +41,8 @@ DecimalParts NormaliseDecimal(WorkingNumber m) {
 using DigitString = std::array<std::uint8_t, 19>;
 
 DigitString MakeDigitString(WorkingNumber scaled) {
-    auto whole = static_cast<std::uint64_t>(std::llrint(scaled * kSmallPowersOfTen[17]));
+    auto whole =
+        static_cast<std::uint64_t>(WholeToInt64(NearestWhole(scaled * kSmallPowersOfTen[17])));
     DigitString digits;
     for (int i = 18; i >= 0; --i) {
         digits[i] = static_cast<std::uint8_t>(whole % 10);
@@ -124,11 +125,11 @@ std::string WriteFixed(WorkingNumber value, int width, int decimals) {
     width = std::min(width, kMaxWidth);
     decimals = std::clamp(decimals, 0, kMaxDecimals);
 
-    if (std::isnan(value)) return PadLeft("Nan", width);
-    if (std::isinf(value)) return PadLeft(value > 0 ? "+Inf" : "-Inf", width);
+    if (IsNan(value)) return PadLeft("Nan", width);
+    if (IsInfinite(value)) return PadLeft(value > 0 ? "+Inf" : "-Inf", width);
 
-    const bool negative = std::signbit(value);
-    const DecimalParts parts = NormaliseDecimal(std::fabs(value));
+    const bool negative = SignBit(value);
+    const DecimalParts parts = NormaliseDecimal(Magnitude(value));
     if (parts.exponent > kLargestFixedExponent) return ExponentForm(negative, parts, width);
     return FixedForm(negative, parts, width, decimals);
 }

@@ -1,5 +1,8 @@
 // Reading and writing numbers: the core against the C library, side by side. Each
-// case runs twice, "<case>/core" and "<case>/libc"; run.sh prints their ratios.
+// case runs twice, "<case>/core" and "<case>/libc"; run.sh prints their ratios. The
+// calculations run once each ("<case>/core"). The same program is built on the x87
+// number (core-bench) and on the software one (core-bench-soft); number-paths.sh puts
+// the two side by side.
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +12,7 @@
 #include <vector>
 
 #include "core/arithmetic_mode.h"
+#include "core/calculations.h"
 #include "core/number_text.h"
 
 namespace {
@@ -53,9 +57,10 @@ struct WriteCase {
 const long double kWrittenValues[] = {680.0L, 7.222222222222222L, 340.0L, 0.125L, -1234567.891L};
 
 void WriteWithCore(benchmark::State &state, int width, int decimals) {
+    WorkingNumber values[std::size(kWrittenValues)];
+    for (std::size_t i = 0; i < std::size(values); ++i) values[i] = kWrittenValues[i];
     for (auto _ : state) {
-        for (long double v : kWrittenValues)
-            benchmark::DoNotOptimize(WriteFixed(v, width, decimals));
+        for (WorkingNumber v : values) benchmark::DoNotOptimize(WriteFixed(v, width, decimals));
     }
     state.SetItemsProcessed(state.iterations() * std::size(kWrittenValues));
 }
@@ -69,6 +74,19 @@ void WriteWithLibc(benchmark::State &state, const char *format) {
         }
     }
     state.SetItemsProcessed(state.iterations() * std::size(kWrittenValues));
+}
+
+// The three calculations from the entry texts to the shown texts.
+void FusionHeat(benchmark::State &state) {
+    for (auto _ : state) benchmark::DoNotOptimize(ComputeFusionHeat("1027", "72.455"));
+}
+
+void HeatQuantity(benchmark::State &state) {
+    for (auto _ : state) benchmark::DoNotOptimize(ComputeHeatQuantity("2.5", 340));
+}
+
+void Mass(benchmark::State &state) {
+    for (auto _ : state) benchmark::DoNotOptimize(ComputeMass("1234.5", 390));
 }
 
 }  // namespace
@@ -85,6 +103,9 @@ int main(int argc, char **argv) {
                                      c.decimals);
         benchmark::RegisterBenchmark((c.name + "/libc").c_str(), WriteWithLibc, c.format);
     }
+    benchmark::RegisterBenchmark("heat of fusion 1027 / 72.455/core", FusionHeat);
+    benchmark::RegisterBenchmark("heat quantity 2.5 x 340/core", HeatQuantity);
+    benchmark::RegisterBenchmark("mass 1234.5 / 390/core", Mass);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -45,7 +45,7 @@ class ExactPower {
         std::uint64_t significand = 0;
         for (int i = length - 1; i >= std::max(low, 0); --i)
             significand = significand << 1 | Bit(i);
-        if (low <= 0) return std::ldexp(static_cast<WorkingNumber>(significand), 0);
+        if (low <= 0) return static_cast<WorkingNumber>(significand);
         const bool half = Bit(low - 1);
         const bool rest = AnyBitBelow(low - 1);
         int exponent = low;
@@ -55,7 +55,7 @@ class ExactPower {
                 ++exponent;
             }
         }
-        return std::ldexp(static_cast<WorkingNumber>(significand), exponent);
+        return TimesPowerOfTwo(static_cast<WorkingNumber>(significand), exponent);
     }
 
   private:

@@ -37,8 +37,10 @@ TEST(RoundToWhole, HalvesGoToTheEvenNeighbour) {
 
 TEST(RoundToWhole, FailsOutsideTheSixtyFourBitRange) {
     const WorkingNumber inf = std::numeric_limits<WorkingNumber>::infinity();
-    for (WorkingNumber value : {0x1p63L, 0x1p63L - 0.5L, -0x1p63L - 2, inf, -inf,
-                                std::numeric_limits<WorkingNumber>::quiet_NaN()}) {
+    const WorkingNumber outside[] = {0x1p63L,      0x1p63L - 0.5L,
+                                     -0x1p63L - 2, inf,
+                                     -inf,         std::numeric_limits<WorkingNumber>::quiet_NaN()};
+    for (WorkingNumber value : outside) {
         EXPECT_EQ(FaultOf([&] { RoundToWhole(value); }), ArithmeticFault::Kind::InvalidOperation)
             << value;
     }

@@ -54,7 +54,7 @@ TEST(WorkingNumber, StepsFaultExactlyOnInvalidZeroDivisorAndOverflow) {
         EXPECT_EQ(FaultOf([&] { result = c.step(c.a, c.b); }), c.fault) << c.name;
         if (!c.fault) {
             EXPECT_EQ(result, c.result) << c.name;
-            EXPECT_EQ(std::signbit(result), std::signbit(c.result)) << c.name;
+            EXPECT_EQ(SignBit(result), SignBit(c.result)) << c.name;
         }
     }
 }

@@ -115,26 +115,26 @@ void CheckWritten(const std::string &text, WorkingNumber value, int width, int d
     const std::size_t padTo = width > 0 ? static_cast<std::size_t>(std::min(width, 255)) : 0;
     Check(text.size() >= padTo, "shorter than its width", text);
     Check(text.size() <= 255, "longer than 255 characters", text);
-    if (std::isnan(value)) {
+    if (IsNan(value)) {
         Check(IsSpecialText(text, "Nan"), "NaN not written as Nan", text);
         return;
     }
-    if (std::isinf(value)) {
+    if (IsInfinite(value)) {
         Check(IsSpecialText(text, value > 0 ? "+Inf" : "-Inf"), "infinity", text);
         return;
     }
-    if (std::fabs(value) >= 0x1p120L) {
+    if (Magnitude(value) >= 0x1p120L) {
         ExponentShape shape;
         Check(ReadExponentShape(text, shape), "not in the exponent form", text);
         Check(shape.mantissaDigits == std::clamp(width - 8, 2, 18), "mantissa digits", text);
-        Check(shape.negative == std::signbit(value), "sign", text);
+        Check(shape.negative == SignBit(value), "sign", text);
         return;
     }
     FixedShape shape;
     Check(ReadFixedShape(text, shape), "not in the fixed form", text);
     Check(shape.fractionDigits == std::clamp(decimals, 0, 216), "fraction digits", text);
     Check(shape.hasPoint == (decimals > 0), "point", text);
-    Check(shape.negative == std::signbit(value), "sign", text);
+    Check(shape.negative == SignBit(value), "sign", text);
     Check(!shape.integerLeadingZero, "leading zero", text);
 }
 
@@ -167,29 +167,29 @@ void CheckField(const std::string &text, std::size_t field) {
 // has cut some), within half the last mantissa digit for the exponent form; the digit
 // string is good to 17 places after the point, or about 18 significant digits.
 void CheckShowsValue(const std::string &text, WorkingNumber value, int decimals) {
-    if (std::isnan(value) || std::isinf(value)) {
-        const char *word = std::isnan(value) ? "Nan" : value > 0 ? "+Inf" : "-Inf";
+    if (IsNan(value) || IsInfinite(value)) {
+        const char *word = IsNan(value) ? "Nan" : value > 0 ? "+Inf" : "-Inf";
         Check(IsSpecialText(text, word), "special value", text);
         return;
     }
     FixedShape fixed;
     ExponentShape exponent;
     if (ReadFixedShape(text, fixed)) {
-        Check(fixed.negative == std::signbit(value), "sign shown", text);
+        Check(fixed.negative == SignBit(value), "sign shown", text);
         const bool cut = fixed.fractionDigits < std::clamp(decimals, 0, 216);
         const WorkingNumber lastDigit = std::pow(10.0L, -std::min(fixed.fractionDigits, 17));
         const WorkingNumber tolerance =
-            (cut ? lastDigit : lastDigit / 2) + 1e-17L + std::fabs(value) * 1e-15L;
-        Check(std::fabs(ReadNumber(text) - value) <= tolerance, "shows another value", text);
+            (cut ? lastDigit : lastDigit / 2) + 1e-17L + Magnitude(value) * 1e-15L;
+        Check(Magnitude(ReadNumber(text) - value) <= tolerance, "shows another value", text);
     } else if (ReadExponentShape(text, exponent)) {
         // Compare mantissas: the shown value itself may round beyond the largest number.
-        Check(exponent.negative == std::signbit(value), "sign shown", text);
+        Check(exponent.negative == SignBit(value), "sign shown", text);
         const std::size_t e = text.find('E');
-        const WorkingNumber mantissa = std::fabs(ReadNumber(std::string_view(text).substr(0, e)));
+        const WorkingNumber mantissa = Magnitude(ReadNumber(std::string_view(text).substr(0, e)));
         const int decimalExponent = std::atoi(text.c_str() + e + 1);
-        const WorkingNumber scaled = ScaleByPowerOfTen(std::fabs(value), -decimalExponent);
+        const WorkingNumber scaled = ScaleByPowerOfTen(Magnitude(value), -decimalExponent);
         const WorkingNumber tolerance = 1e-15L + std::pow(10.0L, 1 - exponent.mantissaDigits) / 2;
-        Check(std::fabs(mantissa - scaled) <= tolerance * scaled, "shows another value", text);
+        Check(Magnitude(mantissa - scaled) <= tolerance * scaled, "shows another value", text);
     } else {
         Fail("unreadable result", text);
     }
@@ -204,7 +204,7 @@ void FuzzReadNumber(Input &input) {
     Check(!read.fault || *read.fault == ArithmeticFault::Kind::Overflow,
           "ReadNumber raised a fault other than overflow", text);
     if (read.result) {
-        Check(!std::isnan(*read.result), "ReadNumber gave a NaN", text);
+        Check(!IsNan(*read.result), "ReadNumber gave a NaN", text);
         Check(SameBits(ReadNumber(text), *read.result), "ReadNumber not repeatable", text);
     }
 

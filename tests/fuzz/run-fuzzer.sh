@@ -3,7 +3,8 @@
 # and runs it for a bounded time over the committed seeds.
 #   usage: run-fuzzer.sh SECONDS WORK_DIR [more libFuzzer options]
 # New inputs the fuzzer finds go to WORK_DIR/corpus, never into the repository; a
-# failing input is written to WORK_DIR as crash-*.
+# failing input is written to WORK_DIR as crash-*. FUZZ_DEFINES adds compiler options,
+# e.g. -DPLAVLENNIA_SOFT_FLOAT for the software working number.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
@@ -22,7 +23,7 @@ sources=("$root"/core/*.cpp "$here"/*.cpp)
 # Rebuild only when a source is newer than the fuzzer.
 if [ ! -x "$binary" ] || [ -n "$(find "$root/core" "$here" -newer "$binary" -name '*.[ch]*' | head -1)" ]; then
   "$cxx" -std=c++20 -O1 -g -Wall -Wextra -fsanitize=fuzzer,address,undefined \
-    -fno-sanitize-recover=all -I"$root" "${sources[@]}" -o "$binary.new"
+    -fno-sanitize-recover=all ${FUZZ_DEFINES:-} -I"$root" "${sources[@]}" -o "$binary.new"
   mv "$binary.new" "$binary"
 fi
 

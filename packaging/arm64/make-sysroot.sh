@@ -1,0 +1,27 @@
+#!/bin/bash
+# Makes a Debian arm64 root with Qt's development files to cross-build the program
+# against. apt runs with a state of its own (the host's package sources, an arm64 view
+# of them, no installed packages), downloads the packages, and they are unpacked into
+# the root: nothing is installed on the host and no package script runs.
+#   usage: make-sysroot.sh SYSROOT
+set -euo pipefail
+sysroot=$(mkdir -p "$1" && cd "$1" && pwd)
+[ -f "$sysroot/.complete" ] && exit 0
+state=$sysroot.apt
+mkdir -p "$state/lists/partial" "$state/archives/partial"
+: >"$state/status"
+apt_arm64=(apt-get -qq -o Dir::State::Lists="$state/lists" -o Dir::State::status="$state/status"
+  -o Dir::Cache="$state" -o Dir::Cache::archives="$state/archives"
+  -o APT::Architecture=arm64 -o APT::Architectures::=arm64 -o Acquire::Retries=3)
+"${apt_arm64[@]}" update
+"${apt_arm64[@]}" --download-only -y --no-install-recommends install \
+  libc6-dev libstdc++-12-dev qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev \
+  libfontconfig-dev
+for deb in "$state"/archives/*.deb; do dpkg-deb -x "$deb" "$sysroot"; done
+
+# Absolute links point into the host; make them point inside the root.
+find "$sysroot" -type l -lname '/*' -print0 | while IFS= read -r -d '' link; do
+  ln -sfn "$sysroot$(readlink "$link")" "$link"
+done
+rm -rf "$state"
+touch "$sysroot/.complete"
