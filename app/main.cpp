@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program: start-up builds the nineteen windows, hidden, in their order; then the
 // main window is shown and the event loop runs until it is closed.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A ready-to-draw picture as linked into the program: its facts, stated in code at build
 // time from its `.pixels` file's header, and where its pixels lie. The header itself is

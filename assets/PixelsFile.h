@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Ready-to-draw pictures. The picture generator writes each picture the program shows as
 // a `.pixels` file: this fixed header, then the rows of pixels exactly as a QImage of the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Links the ready-to-draw pictures into the program without their headers, and states
 # their facts in code, so that making a picture reads none of its bytes: only drawing
 # it does.

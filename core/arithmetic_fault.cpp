@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/arithmetic_fault.h"
 
 const char *ArithmeticFault::what() const noexcept {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The mode every calculation runs in: the x87 unit computes with a 64-bit significand

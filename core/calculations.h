@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The three calculations of Q = m·L, from the texts the pupil typed to the texts the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The 80-bit extended format done with integers: a sign, a 15-bit biased exponent and a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The working number: every arithmetic step of a calculation is done in the 80-bit

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # CPack settings for the .deb: `cpack -G DEB` in the build folder. The package's
 # dependencies are read from the linked libraries by dpkg-shlibdeps, so they follow
 # whatever Qt the program was built against.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The classic look of the standard controls: sunken edit boxes and lists, raised
 // frames, classic scroll bars and radio buttons, drawn by Qt's built-in "Windows"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program places its own windows (centred, or at their stored places), which a
 // Wayland compositor does not allow its clients to do. Where the session is Wayland and

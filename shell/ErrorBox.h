@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one place where a failure reaches the user: a modal box with the stop icon and
 // one OK button, captioned with the program title. While it is open the program's

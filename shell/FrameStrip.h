@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A frame strip: a picture box showing the one-colour frame picture stretched to its
 // box. Boxes may reach past the client area; what lies outside is cut off. Strips are

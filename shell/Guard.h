@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every event handler runs under one guard: an arithmetic fault ends the handler at
 // the failing step (what it did before stays done), the arithmetic state is reset,

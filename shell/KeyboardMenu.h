@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Alt (pressed and released alone) or F10 in any window of the program opens the main
 // window's menu bar for keyboard use, its first title highlighted; when the pupil

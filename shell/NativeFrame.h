@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the program asks the window manager for, beyond what Qt's window flags can say.
 // Only the X11 window managers read these hints; elsewhere the calls do nothing.

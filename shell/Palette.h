@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's fixed colours under the names the window designs use, and the few
 // system colours, which are taken from the platform's palette when drawn.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pictures of the program. They are linked in ready to draw, in the pixel format the
 // program draws them in: each QImage reads its pixels straight from the program's

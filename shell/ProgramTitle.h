@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's title, shown by the error box: the running program's file name
 // without its folder, cut before its first ".", every character after the first in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Start-up, the one sequence the program, its tests and its benchmarks share.
 #include <functional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A drop-down list with an editable text part. A row is chosen by a click in the
 // dropped list, by the arrow keys, or by typing: each typed character makes a

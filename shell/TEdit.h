@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A single-line edit box, optionally read-only. Entering it by keyboard selects its text.
 // A read-only box shows the beginning of a text longer than itself.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The base of every window of the program. A window is built once, hidden, and is
 // only ever shown and hidden (see Show and Close); it keeps everything in it between

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A picture box without a window of its own: shows one picture at the top-left of its
 // box, stretched, scaled down with its aspect kept, or at its own size. Raster

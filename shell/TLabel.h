@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A label without a window of its own: one text in one style, drawn by its window in
 // creation order. Building one measures nothing: it lays its text out when it is first

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A panel: a windowed box with a 1-pixel lowered outer bevel and a 1-pixel raised
 // inner bevel directly inside it, filled with its colour. Controls built on it are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A radio button without text, one of a group of choices. Only the marked button of
 // the group takes part in the tab order; the arrow keys move to the next or previous

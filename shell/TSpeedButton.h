@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A picture button: a raised push-button frame with a face picture and no text. It
 // never takes the keyboard focus; a click counts when the mouse button is released

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text styles. The window designs name two classic faces; both are drawn with one
 // sans-serif face that has every Ukrainian letter and is built into the program, so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An edit box keeps every change in its undo history, character by character, and
 // never gives that memory back while the box exists: a pupil who pastes long texts

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which of the program's windows the pupil was using, most recent first, so that when
 // a window or the error box goes away the activation goes back to the window that lay

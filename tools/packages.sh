@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages named in the arguments that are not installed yet.
 # Quiet when nothing is missing; runs apt-get update only when it has to install.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The design shared by the twelve definition windows: one text, centred in lines on
 // its own sky-blue box that fits the text, in a window of the desktop colour.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The nineteen windows of the program, built once at start-up and kept to the end.
 class TForm1;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Setting formula characters in line, and letters into the gaps of a sentence, by
 // measuring the font in use, so that labels laid over one another read as one text

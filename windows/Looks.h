@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The text styles the problem windows share, all on the sky-blue window background.
 #include "shell/Palette.h"

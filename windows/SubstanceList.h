@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The substance list of the mass and heat-quantity windows, filled from the table, and
 // what choosing a row does to a window's heat of fusion.

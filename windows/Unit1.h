@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: the problem statement on its picture, the continue and exit
 // buttons, and the menu that opens every other window.

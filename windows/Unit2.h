@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The question window: which of Q, m and L is to be found. Choosing one opens its
 // calculator and puts this window away; the choice stays marked.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The help window on the magic triangle: how to derive one formula from another, with
 // the triangle for the quantity of heat and two formulas set out from single letters.

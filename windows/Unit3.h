@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The mass calculator, m = Q / L: a typed quantity of heat and a substance chosen from
 // the list give the mass.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The heat-quantity calculator, Q = m · L: a typed mass and a substance chosen from
 // the list give the quantity of heat.

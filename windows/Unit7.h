@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The heat-of-fusion calculator, L = Q / m: a typed quantity of heat and mass give the
 // specific heat of fusion and the name of the substance whose value lies nearest.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The about window: a card with a picture, the program's title, its version and a few
 // lines about it, and below the card the OK button that puts the window away.

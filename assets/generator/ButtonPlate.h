@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The light blue plate that all five button faces share, and the placing of a word on it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The contact sheet: every picture at its own size and enlarged, each with its name.
 #pragma once
 

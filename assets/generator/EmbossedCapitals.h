@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Heavy rounded red capitals that stand out of the plate like embossed letters:
 // bright red above, darkening towards their lower edges, with a dark rim below right.
 #pragma once

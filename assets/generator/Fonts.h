@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The font files the lettering is drawn with, and glyph outlines taken straight
 // from them, so that no font matching of the machine can change a picture.
 #pragma once

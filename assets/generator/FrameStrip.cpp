@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Pictures.h"
 
 // The frame strip is one flat colour; stretched to any box it paints it frame blue.

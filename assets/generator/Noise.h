@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Seeded smooth noise for the cloudy and sketchy pictures. Integer hashing only, so
 // every build on every machine gives the same values.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing functions of every picture of the program, one source file each.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures as the program draws them, written as `.pixels` files (assets/PixelsFile.h)
 // that the program shows straight from its resources.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Joined handwriting made from a calligraphic italic whose letters stand apart:
 // the letters are set close and each is tied to the next by a thin drawn stroke
 // along the baseline, as a pen would run on without lifting.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Soft shading for the drawn portrait: shapes painted on a layer of their own, blurred,
 // and laid over the picture, the way an airbrush lays down shadows and blush.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small SVG writer for pictures made only of filled shapes: each shape is a
 // QPainterPath written out as one <path> with a solid fill colour and no stroke.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws every picture of the program into one folder:
 //   picture-generator OUTDIR script=FILE thin-italic=FILE rounded=FILE serif=FILE label=FILE
 // The output depends on nothing but the code and the font files: no clock, no random device.

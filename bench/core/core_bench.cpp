@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing numbers: the core against the C library, side by side. Each
 // case runs twice, "<case>/core" and "<case>/libc"; run.sh prints their ratios. The
 // calculations run once each ("<case>/core"). The same program is built on the x87

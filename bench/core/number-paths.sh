@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the core benchmark on the x87 working number and on the software one and prints
 # each case's median of five runs side by side (ratio: software / x87).
 #   usage: bench/core/number-paths.sh [BUILD_DIR, default build] [more Google Benchmark options]

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds and runs the core benchmark, then prints how long the core takes against the
 # C library for each case: medians of five runs (ratio below 1: the core is faster).
 #   usage: bench/core/run.sh [BUILD_DIR, default build] [more Google Benchmark options]

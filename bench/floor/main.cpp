@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor: the least a Qt Widgets program can do to put up a window like the
 // program's main one (631 x 432 client, the same frame flags). Nothing built, nothing
 // drawn beyond the background: no Qt program can start faster on the same machine.

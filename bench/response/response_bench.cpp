@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Response: each window's first showing, from Show to the window painted, in
 // milliseconds; from a click on the compute button of the heat-of-fusion calculator to
 // its results painted, through the real window as start-up builds it, in microseconds;

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Each window's first showing and the click-to-painted response of a calculator window,
 # through the real windows on a desktop (Xvfb with openbox), and the core's own part.
 #   usage: bench/response/run.sh [BUILD_DIR, default build]

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Memory in a long lesson: 2,000 computations and 500 pastes of 10,000 characters
 # through the real windows on a desktop with the accessibility bus on (Xvfb, openbox),
 # with resident memory and the heap in use at the start, middle and end.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Memory in a long lesson, through the real windows as start-up builds them: 2,000
 // computations in the heat-of-fusion calculator, then 500 pastes of 10,000 characters
 // into one of its entries (select all, Ctrl+V). Prints resident memory and the heap in

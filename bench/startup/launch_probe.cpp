@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // launch-probe [--settle-ms N] PROGRAM [ARGS...]
 // Starts PROGRAM and waits, without polling, for the X server to report its first
 // window mapped and viewable; prints the time from launch to then, and the process's

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Inside a desktop session: measure.sh PROBE PROGRAM FLOOR
 # Launches PROGRAM, FLOOR and FLOOR --menu-bar in turn (WARMUPS rounds unrecorded, then
 # PAIRS rounds) through PROBE and prints the summary: medians, min-max spread, and the

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up time and peak memory of the program against the floor (a bare Qt window)
 # and against the floor with a menu bar in the system's font, under Xvfb with openbox.
 # The three are launched in turn, A B C A B C ..., after a few warm-ups; prints the

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes a Debian arm64 root with Qt's development files to cross-build the program
 # against. apt runs with a state of its own (the host's package sources, an arm64 view
 # of them, no installed packages), downloads the packages, and they are unpacked into

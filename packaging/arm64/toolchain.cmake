@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross build of the whole program for 64-bit Arm Linux against the root that
 # make-sysroot.sh makes (PLAVLENNIA_ARM64_SYSROOT in the environment). Qt's build tools
 # (moc, rcc, uic) come from the host's Qt; programs run at build time go through qemu.

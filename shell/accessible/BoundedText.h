@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A text interface whose character, word, sentence and paragraph queries are answered
 // for every offset. The toolkit's own search loops for ever for some offsets (the end of

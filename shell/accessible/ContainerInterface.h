@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The screen-reader interface of the program's windows, panels and client areas: the
 // children a reader meets, in the order the eye reads them, and every request for a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The screen-reader interface of a self-painted label: its text (or the phrase it
 // stands for), readable by character, word and line as the label breaks it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The screen-reader interface of the error box: an alert named by its message that
 // tells readers it is modal, as it is for the pupil.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a screen reader is told beyond each control's own interface: decoration it
 // skips, and formulas built of separate letters that it reads as one phrase.

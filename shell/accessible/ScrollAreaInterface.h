@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The screen-reader interface of a scroll area. Its children (the viewport, the
 // scroll bars' containers while they show, the corner) change as the area is resized,

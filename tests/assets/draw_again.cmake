@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the picture generator into a fresh folder and compares every file it writes with
 # the files of the build. Any difference means the pictures depend on something other
 # than the code and the fonts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures the program links in ready to draw are its PNG and SVG pictures: every
 // raster picture draws pixel for pixel as the PNG decoded (a face with its see-through
 // corner made transparent), straight from the linked-in bytes; the snowman draws as the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks the stated facts of every picture on the images the program embeds: sizes,
 // colours at the stated rows and columns, shares of colour, placement of the lettering.
 

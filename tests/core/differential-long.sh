@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The long differential run: a hundred million operand pairs per operation (or as many
 # as the first argument says) through the software number and the x87 unit.
 #   usage: tests/core/differential-long.sh [PAIRS] [BUILD_DIR, default build]

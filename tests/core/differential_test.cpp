@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The software number against the x87 unit: the same operands through both must give
 // the same bits and the same fault. Operands are drawn at random with the edge classes
 // weighted in. PLAVLENNIA_DIFFERENTIAL_PAIRS sets how many per operation (a million by

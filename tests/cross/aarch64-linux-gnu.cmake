@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross build for 64-bit Arm Linux with Debian's cross compiler; the programs are linked
 # statically and run under qemu's user-mode emulator.
 set(CMAKE_SYSTEM_NAME Linux)

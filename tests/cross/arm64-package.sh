@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-builds the whole program for arm64 against a Debian arm64 root, makes
 # plavlennia_2.0_arm64.deb, checks it, and starts the arm64 program under qemu on a
 # private Xvfb until its main window is shown.

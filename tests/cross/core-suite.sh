@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-builds the core and its test suite with a toolchain file and runs the suite
 # through the toolchain's emulator (qemu-aarch64, Wine). GoogleTest is built from its
 # source with the same compiler.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross build for 64-bit Windows with MinGW-w64; the programs are linked statically and
 # run under Wine.
 set(CMAKE_SYSTEM_NAME Windows)

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs COMMAND inside a private headless desktop: Xvfb with a window manager, and on
 # request the accessibility bus; every process started and stopped by PID.
 # desktop-session.sh [--wm NAME] [--screen WxH] [--a11y] [--run-dir DIR] COMMAND [ARGS...]

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What the desktop tests share: waiting, running X tools, finding the program's
 windows and reading back what the window manager and the X server say of them.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Drives the real program on a headless desktop, as a pupil with a mouse and keyboard
 does, and reads its results back as a screen reader does (AT-SPI).
 

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs COMMAND inside a private headless desktop: Xvfb, openbox, a session bus and the
 # accessibility bus with its registry, all started and stopped by PID.
 # headless-session.sh COMMAND [ARGS...]  -> COMMAND's exit code

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs COMMAND with the Orca screen reader listening, inside headless-session.sh:
 #   headless-session.sh orca-session.sh COMMAND [ARGS...]  -> COMMAND's exit code
 # Speech goes through speech-dispatcher to a module that writes each utterance as one

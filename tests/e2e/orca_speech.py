@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What the Orca screen reader says while a pupil works the heat-of-fusion window by
 keyboard: the name of each entry on the first Tab into it, the result box's number
 whole, the identified substance, and each of the three arithmetic fault messages in

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A screen reader gone wild: walks every node of every window of the real program
 over AT-SPI, in the states a lesson reaches, and calls every read-only method with
 seeded random arguments (children in and out of range, text offsets past either end,

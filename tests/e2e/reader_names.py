@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What a screen reader hears, read back over AT-SPI from the real program: each formula
 as one phrase, pictures by their Ukrainian names and no decoration, windows as frames
 and dialogs, labels with text a reader can go through by word, the about window in

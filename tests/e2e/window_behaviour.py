@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The program's windows under one real window manager (the session's DESKTOP_WM): the
 frame hints and icons the program asks for, Show bringing back a minimised window, the
 active window after the error box, after closing a window and after the keyboard menu.

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A long fuzzing session for the core, outside ./test. Keeps its corpus between runs.
 #   usage: tests/fuzz/fuzz-long.sh [SECONDS, default 3600] [WORK_DIR, default build-fuzz]
 set -euo pipefail

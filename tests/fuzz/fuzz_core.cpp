@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the physics core. The first byte picks what is exercised:
 // ReadNumber on any text, WriteFixed and FitToField on any working value, or one of the
 // three calculations on any entry texts. Each run checks what must always hold.

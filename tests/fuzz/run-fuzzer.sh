@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the core fuzzer with clang (libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer)
 # and runs it for a bounded time over the committed seeds.
 #   usage: run-fuzzer.sh SECONDS WORK_DIR [more libFuzzer options]

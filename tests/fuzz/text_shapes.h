@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The shapes of the texts WriteFixed makes, for the fuzzer to check results against.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The question window and the three calculators, driven as a pupil drives them.
 #include <QAbstractItemView>
 #include <QLineEdit>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader is told about the heat-of-fusion window's edit boxes: the focus
 // comes before anything else about a box, and the text is offered whole, as shown.
 #include <QAccessible>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measures how an entry copes with long texts: a paste of N characters, then 1000
 // repeats of a held key, then a computation. Run it by hand on the offscreen platform:
 //   QT_QPA_PLATFORM=offscreen build/tests/gui/entry-timing

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the windows look like, pixel by pixel: frame strips, the open top of the main
 // window, the big letters in the statement's gaps, the definition boxes, and the
 // classic look of the standard controls.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A class of pupils at the keyboard: thousands of random but legal actions on the real
 // windows, from fixed seeds, with the program's promises checked after every action.
 // On a failure the seed and the shortest action sequence found that still fails are

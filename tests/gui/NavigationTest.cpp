@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Navigation through the real windows: what each button and menu item shows, where a
 // window stands at its first showing and later, and how the program ends.
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Builds the whole program, as start-up does, on the offscreen platform, with the error
 // box replaced by a recorder so that no test blocks on a modal box.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader meets in the real windows, through the same accessible
 // interfaces the desktop's accessibility bus reads: every child request answered within
 // bounds, windows as frames and dialogs in reading order, formulas as one phrase,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shell's small rules: the program title, the error box text, centring, picture
 // fitting and the guard.
 #include <QRawFont>

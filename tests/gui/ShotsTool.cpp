@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the screenshots of docs/ into a folder (default: the current one): the windows
 // as the README shows them, the calculators with a worked example, drawn offscreen
 // with the built-in faces. With --every-window, all nineteen also go to FormN.png.

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every test slot of QtTest programs on its own, one process per slot, so that no
 # slot passes only because an earlier one left the windows as it needs them.
 # Usage: slots-alone.sh PROGRAM [ARGUMENTS...] [-- PROGRAM [ARGUMENTS...]]...

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The about window: the OK button puts it away, it comes back where it was left, keys
 // do nothing, and the card holds its lines on a bevelled panel.
 #include <QtTest>

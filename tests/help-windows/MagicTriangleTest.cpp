@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The magic-triangle window: scrolling instead of moving, the triangle picture in its
 // box, the red letters in the gaps of their sentences, and the two formulas in line.
 #include <QFontMetricsF>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows at a scale factor of 2, as on a high-density screen: placed by the same
 // rules in scaled units, drawn at twice the size, pictures enlarged without smoothing
 // and text drawn at the full resolution. The screenshots are kept for a look by eye.

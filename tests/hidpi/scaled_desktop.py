@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The real program on a 2048×1536 desktop, once at scale 1 and once with
 QT_SCALE_FACTOR=2: at scale 2 the main window is twice the size, still centred with the
 window manager's real frame, and its screenshot shows the frame strips twice as thick

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that every C++ file of the project is formatted by the house style; prints what
 # clang-format would change and fails if anything would. In a git clone the files are the
 # tracked ones; in a copy without .git, every .cpp and .h outside build folders.

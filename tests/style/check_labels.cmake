@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every ctest entry carries exactly one of the labels, and its name is <area>.<what> in
 # kebab-case with the area a folder under tests/; an entry without a label would drop out
 # of `ctest -L` unnoticed.

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Tries the program on a newcomer's machine: a minimal Debian 12 root made with
 # debootstrap and kept in the build folder between runs.
 #  1. In a throwaway copy of that root, a clean clone of the sources runs ./run (it must
