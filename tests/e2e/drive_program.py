@@ -11,6 +11,8 @@ import time
 
 import pyatspi
 
+from reader import app_by_pid, find, text_of
+
 import desktop
 from desktop import click, geometry, run, wait_for, window_id
 
@@ -20,19 +22,6 @@ os.makedirs(ARTIFACTS, exist_ok=True)
 
 def screenshot(wid, name):
     desktop.screenshot(wid, os.path.join(ARTIFACTS, name + ".png"))
-
-
-def app_by_pid(pid):
-    return next((a for a in pyatspi.Registry.getDesktop(0) if a and a.get_process_id() == pid), None)
-
-
-def find(root, role, name):
-    return pyatspi.findDescendant(root, lambda a: a.getRole() == role and a.name == name)
-
-
-def text_of(accessible):
-    t = accessible.queryText()
-    return t.getText(0, t.characterCount)
 
 
 def act(accessible, names):

@@ -15,6 +15,8 @@ import time
 
 import pyatspi
 
+from reader import app_by_pid, find, text_of
+
 PROGRAM, ARTIFACTS = sys.argv[1], sys.argv[2]
 CAPTURE = os.environ["SPEECH_CAPTURE"]
 os.makedirs(ARTIFACTS, exist_ok=True)
@@ -69,19 +71,6 @@ def word(text):
 
 def key(name):
     return lambda: subprocess.run(["xdotool", "key", name], check=True)
-
-
-def app_by_pid(pid):
-    return next((a for a in pyatspi.Registry.getDesktop(0) if a and a.get_process_id() == pid), None)
-
-
-def find(root, role, name):
-    return pyatspi.findDescendant(root, lambda a: a.getRole() == role and a.name == name)
-
-
-def text_of(accessible):
-    t = accessible.queryText()
-    return t.getText(0, t.characterCount)
 
 
 def press(accessible):

@@ -17,28 +17,14 @@ import time
 
 import pyatspi
 
+from reader import wait_for, find
+
 PROGRAM = sys.argv[1]
 SEED = int(sys.argv[2] if len(sys.argv) > 2 else os.environ.get("READER_MONKEY_SEED", time.time_ns() % 10**9))
 PROBES_PER_NODE = 6
 MAX_REPLAYS = 40
 SHRINK_SECONDS = 300  # the shortest sequence found by then is printed
 BIG = 2**31 - 1
-
-
-
-
-def wait_for(what, predicate, timeout=15.0, step=0.02):
-    end = time.monotonic() + timeout
-    while True:
-        try:
-            result = predicate()
-        except Exception:  # a node that went away while it was looked at
-            result = None
-        if result:
-            return result
-        if time.monotonic() > end:
-            raise TimeoutError(f"timed out waiting for {what}")
-        time.sleep(step)
 
 
 def xdo(*args):
@@ -97,10 +83,6 @@ class Program:
         if self.alive():
             self.process.kill()
         self.process.wait()
-
-
-def find(root, role, name):
-    return pyatspi.findDescendant(root, lambda a: a is not None and a.getRole() == role and a.name == name)
 
 
 def act(accessible, name):

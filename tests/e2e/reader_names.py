@@ -12,22 +12,10 @@ import time
 
 import pyatspi
 
+from reader import wait_for, find
+
 PROGRAM = sys.argv[1]
 failures = []
-
-
-def wait_for(what, predicate, timeout=15.0, step=0.02):
-    end = time.monotonic() + timeout
-    while True:
-        try:
-            result = predicate()
-        except Exception:
-            result = None
-        if result:
-            return result
-        if time.monotonic() > end:
-            raise TimeoutError(f"timed out waiting for {what}")
-        time.sleep(step)
 
 
 def check(condition, message):
@@ -46,10 +34,6 @@ def window(app, title):
 
 def descendants(root):
     return pyatspi.findAllDescendants(root, lambda a: a is not None)
-
-
-def find(root, role, name):
-    return pyatspi.findDescendant(root, lambda a: a is not None and a.getRole() == role and a.name == name)
 
 
 def press(node, action="Press"):
