@@ -8,6 +8,7 @@
 #include "shell/EditInterface.h"
 #include "shell/TComboBox.h"
 #include "shell/TSpeedButton.h"
+#include "shell/accessible/ReaderInterfaces.h"
 
 namespace {
 class PictureButtonInterface : public QAccessibleWidget {
@@ -40,4 +41,7 @@ QAccessibleInterface *Factory(const QString &className, QObject *object) {
 }
 }  // namespace
 
-void InstallAccessibility() { QAccessible::installFactory(Factory); }
+void InstallAccessibility() {
+    QAccessible::installFactory(Factory);
+    InstallReaderInterfaces();
+}

@@ -14,12 +14,9 @@
 #include <QTest>
 #include <cstdio>
 
-#include "core/arithmetic_mode.h"
-#include "shell/Accessibility.h"
+#include "shell/StartUp.h"
 #include "shell/TEdit.h"
 #include "shell/TSpeedButton.h"
-#include "shell/TextStyles.h"
-#include "shell/accessible/ReaderInterfaces.h"
 #include "windows/Forms.h"
 #include "windows/Unit1.h"
 #include "windows/Unit7.h"
@@ -90,13 +87,8 @@ void Pastes(QLineEdit *edit, const char *what) {
 }  // namespace
 
 int main(int argc, char *argv[]) {
-    SetArithmeticMode();
-    InstallAccessibility();
     QApplication app(argc, argv);
-    InstallReaderInterfaces();
-    QApplication::setQuitOnLastWindowClosed(false);
-    RegisterFonts();
-    CreateForms();
+    StartUp(CreateForms);
     Show(Form1);
     Show(Form7);
     QTest::qWaitForWindowExposed(Form7);

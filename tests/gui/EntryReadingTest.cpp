@@ -5,7 +5,6 @@
 #include <QtTest>
 
 #include "ProgramFixture.h"
-#include "shell/Accessibility.h"
 #include "shell/TEdit.h"
 #include "shell/TSpeedButton.h"
 #include "windows/Unit7.h"
@@ -42,7 +41,6 @@ class EntryReadingTest : public QObject {
     Q_OBJECT
   private slots:
     void initTestCase() {
-        InstallAccessibility();
         StartProgram();
         QAccessible::installUpdateHandler(Record);
         QTRY_VERIFY(QAccessible::isActive());  // the bridge has found the accessibility bus

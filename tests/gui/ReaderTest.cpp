@@ -14,7 +14,6 @@
 #include "shell/TLabel.h"
 #include "shell/TPanel.h"
 #include "shell/UndoHistoryBound.h"
-#include "shell/accessible/ReaderInterfaces.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
 #include "windows/Unit21.h"
@@ -61,10 +60,7 @@ void ShowAndWait(TForm *form) {
 class ReaderTest : public QObject {
     Q_OBJECT
   private slots:
-    void initTestCase() {
-        StartProgram();
-        InstallReaderInterfaces();
-    }
+    void initTestCase() { StartProgram(); }
 
     // A scroll area's children come and go with its scroll bars: a child asked for just
     // after the bars went is none, never a crash.
