@@ -7,7 +7,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
-toolchain=$here/$1
+toolchain=$root/tools/toolchains/$1
 build=$(mkdir -p "$2" && cd "$2" && pwd)
 
 # Wine keeps its settings in a prefix of its own, made on the first run; its server
