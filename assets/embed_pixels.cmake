@@ -32,6 +32,7 @@ set(declarations "")
 set(constants "")
 set(all "")
 set(assembly "")
+set(assembly_coff "")
 foreach(name IN LISTS NAMES)
     set(file ${DIR}/${name}.pixels)
     if(NOT EXISTS ${file})
@@ -67,7 +68,7 @@ foreach(name IN LISTS NAMES)
     string(MAKE_C_IDENTIFIER "${name}" id)
     set(symbol embedded_picture_${id})
     string(APPEND declarations
-        "extern \"C\" __attribute__((visibility(\"hidden\"))) const unsigned char ${symbol}[];\n")
+        "extern \"C\" EMBEDDED_PICTURE_HIDDEN const unsigned char ${symbol}[];\n")
     string(APPEND constants
         "inline constexpr EmbeddedPicture ${id}{\n"
         "    \"${name}\", ${symbol}, ${width}, ${height}, ${bytes_per_line}, ${format_${format}}};\n")
@@ -80,6 +81,12 @@ foreach(name IN LISTS NAMES)
         "    .size ${symbol}, ${pixels}\n"
         "${symbol}:\n"
         "    .incbin \"${file}\", 32\n")
+    # Windows objects (COFF) know no symbol types, sizes or visibility.
+    string(APPEND assembly_coff
+        "    .balign 64\n"
+        "    .globl ${symbol}\n"
+        "${symbol}:\n"
+        "    .incbin \"${file}\", 32\n")
 endforeach()
 
 set(generated_by "// Written by assets/embed_pixels.cmake from the picture generator's .pixels files.")
@@ -88,6 +95,12 @@ file(CONFIGURE OUTPUT ${OUT}/EmbeddedPictures.h @ONLY CONTENT [[
 @generated_by@
 #pragma once
 #include "assets/EmbeddedPicture.h"
+
+#ifdef _WIN32
+#define EMBEDDED_PICTURE_HIDDEN
+#else
+#define EMBEDDED_PICTURE_HIDDEN __attribute__((visibility("hidden")))
+#endif
 
 @declarations@
 namespace embedded_pictures {
@@ -104,8 +117,15 @@ file(CONFIGURE OUTPUT ${OUT}/EmbeddedPictures.cpp @ONLY CONTENT [[
 @generated_by@
 // The pixels of every picture, without the file's header, read-only, each 64-byte aligned.
 
+#ifdef _WIN32
+asm(R"(
+    .section .rdata$embedded_pictures, "dr"
+@assembly_coff@    .text
+)");
+#else
 asm(R"(
     .pushsection .rodata.embedded_pictures, "a", @progbits
 @assembly@    .popsection
 )");
+#endif
 ]])
