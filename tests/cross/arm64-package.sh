@@ -8,14 +8,17 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 work=$(mkdir -p "$1" && cd "$1" && pwd)
-export PLAVLENNIA_ARM64_SYSROOT=$work/sysroot
-"$root/packaging/arm64/make-sysroot.sh" "$PLAVLENNIA_ARM64_SYSROOT"
+. "$root/tools/compiler-cache.sh" "$root"
+# The arm64 root is kept with the compiler cache, outside the clone: a clean clone on
+# this machine neither downloads it again nor misses the cache for its changed path.
+export PLAVLENNIA_ARM64_SYSROOT=$PLAVLENNIA_CACHE/arm64-sysroot
+mkdir -p "$PLAVLENNIA_CACHE"
+flock "$PLAVLENNIA_CACHE/arm64-sysroot.lock" "$root/packaging/arm64/make-sysroot.sh" "$PLAVLENNIA_ARM64_SYSROOT"
 
 build=$work/program
-launcher=()
-command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_TOOLCHAIN_FILE="$root/packaging/arm64/toolchain.cmake" "${launcher[@]}" \
+  -DCMAKE_TOOLCHAIN_FILE="$root/tools/toolchains/aarch64-linux-gnu-sysroot.cmake" \
+  -DCMAKE_C_COMPILER_LAUNCHER="$COMPILER_LAUNCHER" -DCMAKE_CXX_COMPILER_LAUNCHER="$COMPILER_LAUNCHER" \
   -DPLAVLENNIA_TESTS=OFF -DPLAVLENNIA_BENCH=OFF >/dev/null
 cmake --build "$build" >"$work/build.log" 2>&1 || { tail -50 "$work/build.log"; exit 1; }
 (cd "$build" && cpack -G DEB >"$work/cpack.log" 2>&1) || { cat "$work/cpack.log"; exit 1; }
