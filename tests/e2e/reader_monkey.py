@@ -6,8 +6,11 @@ points off the window). The program must answer or refuse each call, never crash
 hang. On a failure it prints the seed and the shortest sequence of steps that still
 fails, found by replaying.
 
-Usage: reader_monkey.py PROGRAM [SEED]   (SEED also from READER_MONKEY_SEED; a new one
-each run otherwise)
+Usage: reader_monkey.py PROGRAM [SEED | random]
+Without a seed (nor READER_MONKEY_SEED), the seeds of SEEDS run one after another, so
+that a run proves the same each time and a red one is reproduced by running it again.
+"random" takes a new seed (printed) for a longer, opt-in search; a seed that fails joins
+SEEDS.
 """
 import os
 import random
@@ -20,7 +23,8 @@ import pyatspi
 from reader import wait_for, find
 
 PROGRAM = sys.argv[1]
-SEED = int(sys.argv[2] if len(sys.argv) > 2 else os.environ.get("READER_MONKEY_SEED", time.time_ns() % 10**9))
+SEEDS = [20261216, 7, 424242]
+CHOICE = sys.argv[2] if len(sys.argv) > 2 else os.environ.get("READER_MONKEY_SEED", "")
 PROBES_PER_NODE = 6
 MAX_REPLAYS = 40
 SHRINK_SECONDS = 300  # the shortest sequence found by then is printed
@@ -458,9 +462,9 @@ def describe(step):
     return f"node {path}: {method}({', '.join(map(str, args))})"
 
 
-def main():
-    print(f"reader monkey: seed {SEED}", flush=True)
-    rng = random.Random(SEED)
+def tour(seed):
+    print(f"reader monkey: seed {seed}", flush=True)
+    rng = random.Random(seed)
     started = time.monotonic()
     steps, failing, kind = explore(rng)
     calls = sum(1 for s in steps if s[0] == "call")
@@ -468,13 +472,23 @@ def main():
         print(f"reader monkey: {calls} calls in {len(STATES)} states, no crash, no hang "
               f"({time.monotonic() - started:.0f} s)")
         return 0
-    print(f"reader monkey: FAILED with seed {SEED}: the program {kind} by step {failing + 1}, "
+    print(f"reader monkey: FAILED with seed {seed}: the program {kind} by step {failing + 1}, "
           f"{describe(steps[failing])}", flush=True)
     minimal = shortest(steps, failing)
-    print(f"shortest failing sequence ({len(minimal)} steps; replay with seed {SEED}):")
+    print(f"shortest failing sequence ({len(minimal)} steps; replay with seed {seed}):")
     for step in minimal:
         print("  " + describe(step))
     return 1
+
+
+def main():
+    if CHOICE == "random":
+        seeds = [time.time_ns() % 10**9]
+    elif CHOICE:
+        seeds = [int(CHOICE)]
+    else:
+        seeds = SEEDS
+    return max(tour(seed) for seed in seeds)
 
 
 if __name__ == "__main__":
