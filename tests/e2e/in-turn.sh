@@ -6,8 +6,10 @@
 failed=()
 run_one() {
   [ $# -gt 0 ] || return 0
-  echo "== $(basename "$1")"
-  "$@" || failed+=("$(basename "$1") (exit $?)")
+  local name=$(basename "$1")
+  [[ $name != python* ]] || name=$(basename "$2")   # a script is named by its file
+  echo "== $name"
+  "$@" || failed+=("$name (exit $?)")
 }
 command=()
 for arg in "$@"; do

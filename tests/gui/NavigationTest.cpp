@@ -150,8 +150,8 @@ class NavigationTest : public QObject {
             for (Qt::KeyboardModifier direction : {Qt::NoModifier, Qt::ShiftModifier}) {
                 for (int step = 0; step < 40; ++step) {
                     QWidget *focus = QApplication::focusWidget();
-                    QVERIFY2(!qobject_cast<TSpeedButton *>(focus),
-                             qPrintable(form->objectName() + ": " + focus->objectName()));
+                    if (auto *button = qobject_cast<TSpeedButton *>(focus))
+                        QFAIL(qPrintable(form->objectName() + ": " + button->objectName()));
                     QTest::keyClick(focus ? focus : form, Qt::Key_Tab, direction);
                 }
             }

@@ -228,7 +228,7 @@ else
   [ -x "$COPY$SRC_IN/build/app/plavlennia" ] || fail "./run built no program"
   grep -qx 'PLAVLENNIA_TESTS:BOOL=OFF' "$COPY$SRC_IN/build/CMakeCache.txt" \
     || fail "./run configured the tests"
-  grep -qx 'CMAKE_CXX_COMPILER_LAUNCHER:STRING=ccache' "$COPY$SRC_IN/build/CMakeCache.txt" \
+  grep -qx 'CMAKE_CXX_COMPILER_LAUNCHER:[A-Z]*=ccache' "$COPY$SRC_IN/build/CMakeCache.txt" \
     || fail "./run did not build through the compiler cache"
 
   say "./test --configure-only in the same root"
