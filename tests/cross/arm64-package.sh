@@ -34,5 +34,5 @@ file -b "$contents/usr/bin/plavlennia" | grep -q "ARM aarch64" || {
 echo "built $deb"
 
 # The packaged program under qemu, on a headless desktop of its own.
-exec "$here/../e2e/desktop-session.sh" --wm openbox --screen 1280x1024 --run-dir "$work/sessions" \
+exec "$here/../support/desktop-session.sh" --wm openbox --screen 1280x1024 --run-dir "$work/sessions" \
   "$here/qemu-main-window.sh" "$contents/usr/bin/plavlennia"

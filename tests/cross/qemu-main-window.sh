@@ -1,6 +1,6 @@
 #!/bin/bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Inside a desktop session (tests/e2e/desktop-session.sh): starts an arm64 build of the
+# Inside a desktop session (tests/support/desktop-session.sh): starts an arm64 build of the
 # program under qemu against the arm64 root PLAVLENNIA_ARM64_SYSROOT and waits, at most
 # 120 s, until its main window is shown.
 # Usage: qemu-main-window.sh PROGRAM

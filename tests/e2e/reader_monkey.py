@@ -12,6 +12,7 @@ that a run proves the same each time and a red one is reproduced by running it a
 "random" takes a new seed (printed) for a longer, opt-in search; a seed that fails joins
 SEEDS.
 """
+import hashlib
 import os
 import random
 import subprocess
@@ -468,9 +469,11 @@ def tour(seed):
     started = time.monotonic()
     steps, failing, kind = explore(rng)
     calls = sum(1 for s in steps if s[0] == "call")
+    # The same seed makes the same steps: the digest shows it from run to run.
+    digest = hashlib.sha256(repr(steps).encode()).hexdigest()[:12]
     if failing is None:
-        print(f"reader monkey: {calls} calls in {len(STATES)} states, no crash, no hang "
-              f"({time.monotonic() - started:.0f} s)")
+        print(f"reader monkey: {calls} calls in {len(STATES)} states, steps {digest}, no crash, "
+              f"no hang ({time.monotonic() - started:.0f} s)")
         return 0
     print(f"reader monkey: FAILED with seed {seed}: the program {kind} by step {failing + 1}, "
           f"{describe(steps[failing])}", flush=True)

@@ -288,7 +288,7 @@ mount_at "$COPY/tmp/.X11-unix" --bind /tmp/.X11-unix
 mkdir -m 700 "$COPY/tmp/runtime"
 mkdir -p "$WORK/sessions"
 t=$(date +%s)
-"$HERE/../e2e/desktop-session.sh" --wm openbox --run-dir "$WORK/sessions" \
+"$HERE/../support/desktop-session.sh" --wm openbox --run-dir "$WORK/sessions" \
   "$HERE/start-installed.sh" "$COPY" "$ARTIFACTS" 9>&- || fail "the installed program"
 took "the installed program started and closed" "$t"
 say "main window \"Зелвара\" shown and closed cleanly"

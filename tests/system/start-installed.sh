@@ -1,6 +1,6 @@
 #!/bin/bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Inside a desktop session (tests/e2e/desktop-session.sh): starts the program installed
+# Inside a desktop session (tests/support/desktop-session.sh): starts the program installed
 # in a Debian root as the application menu does, by the Exec line of its desktop entry,
 # checks its main window and closes it from the frame; it must end cleanly.
 # The session's X socket folder must be bound into the root at /tmp/.X11-unix.
