@@ -205,8 +205,9 @@ inputs() {
 }
 INPUTS=$(inputs)
 HEAD_COMMIT=$(git -C "$SRC" rev-parse --short HEAD)
-read -r PASSED_INPUTS PASSED_COMMIT <"$PASSED" 2>/dev/null || true
-if [ "${PASSED_INPUTS:-}" = "$INPUTS" ] && [ -z "${FRESH_MACHINE_FULL:-}" ]; then
+PASSED_INPUTS='' PASSED_COMMIT=''
+[ ! -f "$PASSED" ] || read -r PASSED_INPUTS PASSED_COMMIT <"$PASSED"
+if [ "$PASSED_INPUTS" = "$INPUTS" ] && [ -z "${FRESH_MACHINE_FULL:-}" ]; then
   say "clean clone: ./run and ./test --configure-only unchanged since $PASSED_COMMIT"
 else
   new_copy
