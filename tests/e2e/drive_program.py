@@ -11,10 +11,11 @@ import time
 
 import pyatspi
 
-from reader import app_by_pid, find, text_of
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import desktop  # noqa: E402
+from desktop import (  # noqa: E402
+    app_by_pid, attempt, click, find, geometry, prop, run, text_of, wait_for, window_id)
 
-import desktop
-from desktop import attempt, click, geometry, prop, run, wait_for, window_id
 
 PROGRAM, ARTIFACTS = sys.argv[1], sys.argv[2]
 os.makedirs(ARTIFACTS, exist_ok=True)

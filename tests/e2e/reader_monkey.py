@@ -21,7 +21,9 @@ import time
 
 import pyatspi
 
-from reader import wait_for, find
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from desktop import app_by_pid, find, shown_window, wait_for, window_id  # noqa: E402
+
 
 PROGRAM = sys.argv[1]
 SEEDS = [20261216, 7, 424242]
@@ -41,12 +43,9 @@ class Program:
     def __init__(self):
         # The toolkit warns of every refused request; the refusals are expected here.
         self.process = subprocess.Popen([PROGRAM], stderr=subprocess.DEVNULL)
-        self.app = wait_for("the program in the accessibility tree", self._app)
+        self.app = wait_for("the program in the accessibility tree",
+                            lambda: app_by_pid(self.process.pid))
         wait_for("the main window", lambda: self.window("Зелвара"))
-
-    def _app(self):
-        return next((a for a in pyatspi.Registry.getDesktop(0)
-                     if a and a.get_process_id() == self.process.pid), None)
 
     def alive(self):
         return self.process.poll() is None
@@ -71,18 +70,13 @@ class Program:
             return []
 
     def window(self, title):
-        """The shown window of this title (hidden windows stay in the tree, not showing)."""
-        return next((w for w in self.windows()
-                     if w.name == title and w.getState().contains(pyatspi.STATE_SHOWING)), None)
+        try:
+            return shown_window(self.app, title)
+        except Exception:
+            return None
 
     def x_window(self, title):
-        ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid)],
-                             capture_output=True, text=True).stdout.split()
-        for wid in ids:
-            name = subprocess.run(["xdotool", "getwindowname", wid], capture_output=True, text=True).stdout
-            if name.rstrip("\n") == title:
-                return wid
-        return None
+        return window_id(self.process.pid, title)
 
     def stop(self):
         if self.alive():
