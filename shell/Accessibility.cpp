@@ -9,6 +9,7 @@
 #include "shell/TComboBox.h"
 #include "shell/TSpeedButton.h"
 #include "shell/accessible/ReaderInterfaces.h"
+#include "shell/accessible/WindowCoordinates.h"
 
 namespace {
 class PictureButtonInterface : public QAccessibleWidget {
@@ -44,4 +45,5 @@ QAccessibleInterface *Factory(const QString &className, QObject *object) {
 void InstallAccessibility() {
     QAccessible::installFactory(Factory);
     InstallReaderInterfaces();
+    AnswerWindowCoordinates();
 }

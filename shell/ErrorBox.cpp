@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
+#include <QWindow>
 
 #include "shell/NativeFrame.h"
 #include "shell/ProgramTitle.h"
@@ -55,6 +56,13 @@ void ErrorBox(const QString &message) {
     QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
     AskForCaptionAndCloseOnly(&box);
+    // The box belongs to the window the pupil was using: when it goes, the window
+    // manager hands the activation straight back to that window, not first to a window
+    // of its own choosing, which a screen reader would announce in passing.
+    if (before && before->windowHandle()) {
+        box.winId();
+        box.windowHandle()->setTransientParent(before->windowHandle());
+    }
     StayOnScreen keeper;
     box.installEventFilter(&keeper);
     box.exec();
