@@ -11,12 +11,26 @@
 #include "shell/NativeFrame.h"
 #include "shell/ProgramTitle.h"
 #include "shell/WindowOrder.h"
+#include "shell/accessible/QuietReturn.h"
 
 namespace {
 ErrorBoxPresenter &Presenter() {
     static ErrorBoxPresenter presenter;
     return presenter;
 }
+
+// Once the box goes, readers hear of no window but the one the pupil returns to.
+class QuietWhenHidden : public QObject {
+  public:
+    QuietWhenHidden(QPointer<QWidget> returnTo) : returnTo_(returnTo) {}
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == QEvent::Hide) KeepPassingWindowsFromReaders(returnTo_);
+        return false;
+    }
+
+  private:
+    QPointer<QWidget> returnTo_;
+};
 
 // While the box is open every other window waits for it: a window manager that
 // minimises it anyway would leave the program locked with nothing to click, so the box
@@ -65,6 +79,8 @@ void ErrorBox(const QString &message) {
     }
     StayOnScreen keeper;
     box.installEventFilter(&keeper);
+    QuietWhenHidden quietReturn(before);
+    box.installEventFilter(&quietReturn);
     box.exec();
     ReturnActivationTo(before);
 }

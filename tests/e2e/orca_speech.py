@@ -182,7 +182,15 @@ try:
         review_to(f"{step}: find Обчислити", r"Обчислити")
         if patterns:
             return click_reviewed(f"{step}: press Обчислити", *patterns, absent=absent)
-        return quietly(key("KP_Divide"))
+        # The result box changes without the focus: before the next key, Orca must have
+        # handled that change, or it would take the box's stale caret event for the
+        # focus arriving there and take the box over without a word.
+        log_mark = len(log_lines())
+        key("KP_Divide")()
+        wait_for("Orca to take up the new result", lambda: any(
+            "Dequeued object:text-changed:insert [text | " + RESULT in line
+            for line in log_lines()[log_mark:]), 20)
+        orca_done(log_mark)
 
     def back_to_result(step, value, substance):
         """Tab from the mass entry to the result box: its name, its whole number and the
