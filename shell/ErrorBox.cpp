@@ -8,10 +8,10 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "shell/NativeFrame.h"
 #include "shell/ProgramTitle.h"
-#include "shell/WindowOrder.h"
-#include "shell/accessible/QuietReturn.h"
+#include "shell/desktop/NativeFrame.h"
+#include "shell/desktop/WindowOrder.h"
+#include "shell/reader/QuietReturn.h"
 
 namespace {
 ErrorBoxPresenter &Presenter() {
