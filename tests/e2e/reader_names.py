@@ -53,28 +53,43 @@ def names(root, role):
 boxes_checked = set()
 
 
+def box_mismatch(win):
+    """The first node whose box in window coordinates is not its desktop box moved by
+    the window's corner, or None; also whether the window stood still meanwhile."""
+    corner = win.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    mismatch = None
+    for node in [win] + descendants(win):
+        if not showing(node):  # e.g. the rows of a closed substance list
+            continue
+        try:
+            component = node.queryComponent()
+        except NotImplementedError:
+            continue
+        d = component.getExtents(pyatspi.DESKTOP_COORDS)
+        w = component.getExtents(pyatspi.WINDOW_COORDS)
+        expected = (d.x - corner.x, d.y - corner.y, d.width, d.height)
+        if (w.x, w.y, w.width, w.height) != expected:
+            mismatch = (f"{win.name}: {node.getRoleName()} {node.name!r} is {tuple(w)} in window"
+                        f" coordinates, {tuple(d)} on the desktop; expected {expected}")
+            break
+    still = tuple(win.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)) == tuple(corner)
+    return mismatch, still
+
+
 def check_boxes(app):
     """Every showing window not yet checked: each node's box in window coordinates is its
-    desktop box moved by the window's corner, of the same size."""
+    desktop box moved by the window's corner, of the same size. A window the window
+    manager is still placing is read again once it stands still."""
     for win in app:
         if win is None or not showing(win) or win.name in boxes_checked:
             continue
         boxes_checked.add(win.name)
-        corner = win.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-        for node in [win] + descendants(win):
-            if not showing(node):  # e.g. the rows of a closed substance list
-                continue
-            try:
-                component = node.queryComponent()
-            except NotImplementedError:
-                continue
-            d = component.getExtents(pyatspi.DESKTOP_COORDS)
-            w = component.getExtents(pyatspi.WINDOW_COORDS)
-            expected = (d.x - corner.x, d.y - corner.y, d.width, d.height)
-            if (w.x, w.y, w.width, w.height) != expected:
-                check(False, f"{win.name}: {node.getRoleName()} {node.name!r} is {tuple(w)} in window"
-                             f" coordinates, {tuple(d)} on the desktop; expected {expected}")
+        for _ in range(20):
+            mismatch, still = box_mismatch(win)
+            if still:
                 break
+            time.sleep(0.1)
+        check(mismatch is None, mismatch)
 
 
 process = subprocess.Popen([PROGRAM])

@@ -59,14 +59,16 @@ class Program:
     def window(self, title):
         return window_id(self.process.pid, title)
 
-    def shown(self, title, timeout=5):
+    # The limits allow for a machine busy with other desktops; they cost time only
+    # when a check fails.
+    def shown(self, title, timeout=10):
         return wait_for(f"{title} on screen", lambda: (w := self.window(title)) and mapped(w) and w, timeout)
 
     def is_active(self, wid):
         # The window manager and the X server agree (Qt may believe otherwise).
         return active_window() == int(wid) and focused_window() == int(wid)
 
-    def wait_active(self, wid, what, timeout=4):
+    def wait_active(self, wid, what, timeout=10):
         try:
             wait_for(what, lambda: self.is_active(wid), timeout)
         except TimeoutError:
