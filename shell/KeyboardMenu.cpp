@@ -10,7 +10,9 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <memory>
 
+#include "shell/NativeFrame.h"
 #include "shell/WindowOrder.h"
 
 namespace {
@@ -20,6 +22,10 @@ class KeyboardMenu : public QObject {
         : QObject(menuBar), main_(mainWindow), bar_(menuBar) {
         qApp->installEventFilter(this);
         bar_->installEventFilter(this);
+        // A key that the window manager takes between Alt's press and release (F4 of
+        // Alt+F4) is a key between them all the same.
+        WatchKeyboardTakenAway(
+            this, [](QObject *self) { static_cast<KeyboardMenu *>(self)->altAlone_ = false; });
         for (QAction *action : bar_->actions())
             if (QMenu *menu = action->menu())
                 connect(menu, &QMenu::aboutToHide, this, &KeyboardMenu::checkLeftSoon);
@@ -44,22 +50,29 @@ class KeyboardMenu : public QObject {
         switch (event->type()) {
             case QEvent::KeyPress: {
                 const auto *key = static_cast<QKeyEvent *>(event);
+                if (pendingEntry_) return holdBack(key);
                 altAlone_ = key->key() == Qt::Key_Alt && key->modifiers() == Qt::AltModifier;
+                altWindow_ = altAlone_ ? static_cast<QWindow *>(watched) : nullptr;
                 if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::NoModifier && canOpen()) {
-                    open();
+                    open(static_cast<QWindow *>(watched));
                     return true;
                 }
                 return false;
             }
             case QEvent::KeyRelease: {
                 const auto *key = static_cast<QKeyEvent *>(event);
+                if (pendingEntry_) return holdBack(key);
                 if (key->key() != Qt::Key_Alt) return false;
-                const bool wasAlone = altAlone_;
+                // Alone, and released in the window where it was pressed, which is still
+                // there and still the pupil's.
+                const bool wasAlone = altAlone_ && altWindow_ == watched &&
+                                      altWindow_->isVisible() && altWindow_->isActive();
                 altAlone_ = false;
+                altWindow_ = nullptr;
                 // Where the style lets the menu bar answer Alt in its own window, it
                 // already has (its filter runs first) and canOpen() says no.
                 if (wasAlone && canOpen()) {
-                    open();
+                    open(static_cast<QWindow *>(watched));
                     return true;
                 }
                 return false;
@@ -74,13 +87,44 @@ class KeyboardMenu : public QObject {
     }
 
   private:
+    // The bar has the focus while it is in keyboard mode; a title merely under the
+    // pointer is highlighted too, but the menu is not open then.
+    bool inMenu() const { return QApplication::activePopupWidget() || bar_->hasFocus(); }
+
     bool canOpen() const {
-        return main_->isVisible() && !QApplication::activePopupWidget() &&
-               !QApplication::activeModalWidget() && !bar_->activeAction();
+        return main_->isVisible() && !inMenu() && !QApplication::activeModalWidget();
     }
 
-    void open() {
-        QWidget *from = QApplication::activeWindow();
+    // The window the key reached, not the one the toolkit last believed active: the two
+    // differ for a moment while a window manager is still switching windows.
+    static QWidget *WidgetOf(QWindow *window) {
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (widget->windowHandle() == window) return widget;
+        return QApplication::activeWindow();
+    }
+
+    // Keys typed between F10 (or Alt) and the moment the menu is ready belong to the
+    // menu: they wait and then go to it, in order.
+    bool holdBack(const QKeyEvent *key) {
+        heldKeys_.append(std::make_shared<QKeyEvent>(key->type(), key->key(), key->modifiers(),
+                                                     key->text(), key->isAutoRepeat()));
+        return true;
+    }
+
+    void replayHeldKeys() {
+        const auto keys = std::move(heldKeys_);
+        heldKeys_.clear();
+        for (const auto &key : keys) {
+            QWidget *target = QApplication::activePopupWidget();
+            if (!target) target = bar_;
+            QKeyEvent copy(key->type(), key->key(), key->modifiers(), key->text(),
+                           key->isAutoRepeat());
+            QCoreApplication::sendEvent(target, &copy);
+        }
+    }
+
+    void open(QWindow *reached) {
+        QWidget *from = WidgetOf(reached);
         returnTo_ = from != main_ ? from : nullptr;
         BringBack(main_);
         // The bar's keyboard mode begins once the main window is active, so that Esc
@@ -110,6 +154,7 @@ class KeyboardMenu : public QObject {
             QCoreApplication::sendEvent(menu, &escape);
         }
         entering_ = false;
+        replayHeldKeys();
     }
 
     // The menu is left once no menu of it is open and no title is highlighted any more
@@ -118,7 +163,7 @@ class KeyboardMenu : public QObject {
     void checkLeftSoon() {
         if (entering_) return;
         QTimer::singleShot(0, this, [this] {
-            if (!returnTo_ || QApplication::activePopupWidget() || bar_->activeAction()) return;
+            if (!returnTo_ || inMenu()) return;
             QPointer<QWidget> back = returnTo_;
             returnTo_ = nullptr;
             QWidget *awaited = AwaitedActivation();
@@ -132,9 +177,11 @@ class KeyboardMenu : public QObject {
     QWidget *main_;
     QMenuBar *bar_;
     QPointer<QWidget> returnTo_;
+    QPointer<QWindow> altWindow_;
     bool altAlone_ = false;
     bool entering_ = false;
     bool pendingEntry_ = false;
+    QList<std::shared_ptr<QKeyEvent>> heldKeys_;
 };
 }  // namespace
 

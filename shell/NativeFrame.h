@@ -2,8 +2,27 @@
 #pragma once
 // What the program asks the window manager for, beyond what Qt's window flags can say.
 // Only the X11 window managers read these hints; elsewhere the calls do nothing.
+class QObject;
 class QWidget;
 
 // A fixed-size window with a caption and a close box only: no minimise or maximise
 // box, no window-menu icon, no resizing. Call before the window is first shown.
 void AskForCaptionAndCloseOnly(QWidget *window);
+
+// A tool window that stacks as any other top-level window does: typed as a utility
+// window (narrow frame, no minimising where the window manager reads the type) but
+// transient for nothing, so no other window is kept under it. Call before the window
+// is first shown.
+void StandAsToolWindow(QWidget *window);
+
+// Keeps the window off the task bar and the pager: the main window alone has an entry.
+// The window manager forgets the request whenever a window is hidden, so it is asked
+// again before every showing, while the window is still unmapped.
+void KeepOffTaskBar(QWidget *window);
+
+// Asks the window manager to unroll a window that the pupil rolled up (shaded).
+void Unshade(QWidget *window);
+
+// Calls `taken` whenever another program (the window manager, for a shortcut such as
+// Alt+F4) takes the keyboard for a moment: a key pressed then never reaches the program.
+void WatchKeyboardTakenAway(QObject *owner, void (*taken)(QObject *owner));

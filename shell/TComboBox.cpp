@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QWheelEvent>
 
 #include "shell/ClassicLook.h"
 #include "shell/UndoHistoryBound.h"
@@ -86,6 +87,10 @@ bool TComboBox::eventFilter(QObject *watched, QEvent *event) {
 void TComboBox::keyPressEvent(QKeyEvent *event) {
     if (!handleKey(event)) QComboBox::keyPressEvent(event);
 }
+
+// A wheel turned over the closed box would change the substance under the pupil's
+// hand, unseen while they look at the mass they are typing.
+void TComboBox::wheelEvent(QWheelEvent *event) { event->ignore(); }
 
 bool TComboBox::handleKey(QKeyEvent *key) {
     switch (key->key()) {

@@ -44,7 +44,10 @@ TForm::TForm(const Design &design) : QWidget(nullptr), design_(design), client_(
     FillWith(this, design.background);
     switch (design.border) {
         case Border::Tool:
-            setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+            // An ordinary top-level window, so that it stacks as any other does (the
+            // main window may come over it); its frame and type are asked for at its
+            // first showing.
+            setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint);
             setFixedSize(design.size);
             break;
@@ -141,6 +144,8 @@ void TForm::placeAtFirstShowing() {
 }
 
 bool TForm::event(QEvent *event) {
+    // Sent before the window is mapped: the last moment to ask for the window's states.
+    if (event->type() == QEvent::Show && this != mainForm) KeepOffTaskBar(this);
     const bool handled = QWidget::event(event);
     if (event->type() == QEvent::Show) ensureArranged();  // shown some other way than by Show
     if (placementPending_ && isVisible() &&
@@ -188,6 +193,7 @@ void Show(TForm *form) {
         if (!form->shownBefore_) {
             form->placeAtFirstShowing();
             if (form->design_.border != TForm::Border::Sizeable) AskForCaptionAndCloseOnly(form);
+            if (form->design_.border == TForm::Border::Tool) StandAsToolWindow(form);
         }
         form->shownBefore_ = true;
         form->show();
