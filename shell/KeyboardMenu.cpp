@@ -21,6 +21,7 @@ class KeyboardMenu : public QObject {
     KeyboardMenu(QWidget *mainWindow, QMenuBar *menuBar)
         : QObject(menuBar), main_(mainWindow), bar_(menuBar) {
         qApp->installEventFilter(this);
+        connect(qApp, &QGuiApplication::focusWindowChanged, this, &KeyboardMenu::focusMoved);
         bar_->installEventFilter(this);
         // A key that the window manager takes between Alt's press and release (F4 of
         // Alt+F4) is a key between them all the same.
@@ -36,12 +37,6 @@ class KeyboardMenu : public QObject {
             // Esc in the bar ends its keyboard mode but may leave the focus on it.
             if (event->type() == QEvent::FocusOut || event->type() == QEvent::KeyPress)
                 checkLeftSoon();
-            return false;
-        }
-        if (watched == main_ && event->type() == QEvent::WindowActivate && pendingEntry_) {
-            QTimer::singleShot(0, this, [this] {
-                if (pendingEntry_) enterKeyboardMode();
-            });
             return false;
         }
         // Each key is seen once, where it reaches the program's window, before any
@@ -87,9 +82,12 @@ class KeyboardMenu : public QObject {
     }
 
   private:
-    // The bar has the focus while it is in keyboard mode; a title merely under the
-    // pointer is highlighted too, but the menu is not open then.
-    bool inMenu() const { return QApplication::activePopupWidget() || bar_->hasFocus(); }
+    // In keyboard mode the bar has the focus and a title highlighted. Either alone is
+    // not enough: a title under the pointer is highlighted too, and the bar can keep the
+    // focus after its keyboard mode has ended in a window with no control to return to.
+    bool inMenu() const {
+        return QApplication::activePopupWidget() || (bar_->hasFocus() && bar_->activeAction());
+    }
 
     bool canOpen() const {
         return main_->isVisible() && !inMenu() && !QApplication::activeModalWidget();
@@ -127,17 +125,29 @@ class KeyboardMenu : public QObject {
         QWidget *from = WidgetOf(reached);
         returnTo_ = from != main_ ? from : nullptr;
         BringBack(main_);
-        // The bar's keyboard mode begins once the main window is active, so that Esc
-        // leaves it with the focus in the main window; a window manager that never
-        // activates it gets the menu after a moment all the same.
-        if (main_->isActiveWindow()) {
+        // The bar's keyboard mode begins once the main window really has the keyboard
+        // (the toolkit counts it active as soon as it is asked for, and a window manager
+        // may yet refuse or answer late): left earlier, the mode would end as soon as
+        // the window manager's answer arrives. A window manager that never activates
+        // the main window gets the menu after a moment all the same.
+        pendingEntry_ = true;
+        if (HasKeyboardFocus(main_)) {
             enterKeyboardMode();
-        } else {
-            pendingEntry_ = true;
-            QTimer::singleShot(500, this, [this] {
-                if (pendingEntry_) enterKeyboardMode();
-            });
+            return;
         }
+        QTimer::singleShot(250, this, [this] {
+            if (pendingEntry_) BringBack(main_);  // asked again, with a newer time
+        });
+        QTimer::singleShot(500, this, [this] {
+            if (pendingEntry_) enterKeyboardMode();
+        });
+    }
+
+    void focusMoved(QWindow *focused) {
+        if (!pendingEntry_ || focused != main_->windowHandle()) return;
+        QTimer::singleShot(0, this, [this] {
+            if (pendingEntry_ && HasKeyboardFocus(main_)) enterKeyboardMode();
+        });
     }
 
     void enterKeyboardMode() {
@@ -171,6 +181,10 @@ class KeyboardMenu : public QObject {
             if (back->isVisible() && (active == main_ || active == back) &&
                 (!awaited || awaited == main_ || awaited == back))
                 BringBack(back);
+            else
+                // The pupil passed through the main window only for its menu: closing
+                // the window the item showed returns to the window they came from.
+                RankAbove(back, main_);
         });
     }
 

@@ -2,7 +2,9 @@
 #include "shell/NativeFrame.h"
 
 #include <QAbstractNativeEventFilter>
+#include <QByteArray>
 #include <QGuiApplication>
+#include <QHash>
 #include <QPointer>
 #include <QWidget>
 
@@ -10,7 +12,6 @@
 #include <xcb/xcb.h>
 
 #include <cstdlib>
-#include <cstring>
 
 namespace {
 xcb_connection_t *X11Connection() {
@@ -20,12 +21,17 @@ xcb_connection_t *X11Connection() {
     return x11 ? x11->connection() : nullptr;
 }
 
+// Asked of the X server once per name: every showing asks for some of them again.
 xcb_atom_t Atom(xcb_connection_t *connection, const char *name) {
+    static QHash<QByteArray, xcb_atom_t> known;
+    const QByteArray key(name);
+    if (const auto found = known.constFind(key); found != known.cend()) return *found;
     xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr);
+        connection, xcb_intern_atom(connection, 0, uint16_t(key.size()), name), nullptr);
     if (!reply) return XCB_ATOM_NONE;
     const xcb_atom_t atom = reply->atom;
     std::free(reply);
+    known.insert(key, atom);
     return atom;
 }
 
@@ -65,24 +71,6 @@ void AskForCaptionAndCloseOnly(QWidget *window) {
     enum : uint32_t { kBorder = 2, kTitle = 8 };
     const uint32_t hints[5] = {kFunctions | kDecorations, kMove | kClose, kBorder | kTitle, 0, 0};
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, hintsAtom, hintsAtom, 32, 5, hints);
-    xcb_flush(connection);
-#else
-    (void)window;
-#endif
-}
-
-void StandAsToolWindow(QWidget *window) {
-#if QT_CONFIG(xcb)
-    xcb_connection_t *connection = X11Connection();
-    if (!connection) return;
-    const auto id = xcb_window_t(window->winId());
-    // Qt writes the type once, when it creates the native window; it is not written
-    // again on showing.
-    const xcb_atom_t types[2] = {Atom(connection, "_NET_WM_WINDOW_TYPE_UTILITY"),
-                                 Atom(connection, "_NET_WM_WINDOW_TYPE_NORMAL")};
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id,
-                        Atom(connection, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 2, types);
-    xcb_delete_property(connection, id, Atom(connection, "WM_TRANSIENT_FOR"));
     xcb_flush(connection);
 #else
     (void)window;
@@ -149,5 +137,21 @@ void WatchKeyboardTakenAway(QObject *owner, void (*taken)(QObject *owner)) {
 #else
     (void)owner;
     (void)taken;
+#endif
+}
+
+bool HasKeyboardFocus(const QWidget *window) {
+#if QT_CONFIG(xcb)
+    xcb_connection_t *connection = X11Connection();
+    if (!connection) return window->isActiveWindow();
+    if (!window->testAttribute(Qt::WA_WState_Created)) return false;
+    xcb_get_input_focus_reply_t *reply =
+        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+    if (!reply) return false;
+    const bool focused = reply->focus == xcb_window_t(window->internalWinId());
+    std::free(reply);
+    return focused;
+#else
+    return window->isActiveWindow();
 #endif
 }

@@ -9,12 +9,6 @@ class QWidget;
 // box, no window-menu icon, no resizing. Call before the window is first shown.
 void AskForCaptionAndCloseOnly(QWidget *window);
 
-// A tool window that stacks as any other top-level window does: typed as a utility
-// window (narrow frame, no minimising where the window manager reads the type) but
-// transient for nothing, so no other window is kept under it. Call before the window
-// is first shown.
-void StandAsToolWindow(QWidget *window);
-
 // Keeps the window off the task bar and the pager: the main window alone has an entry.
 // The window manager forgets the request whenever a window is hidden, so it is asked
 // again before every showing, while the window is still unmapped.
@@ -26,3 +20,7 @@ void Unshade(QWidget *window);
 // Calls `taken` whenever another program (the window manager, for a shortcut such as
 // Alt+F4) takes the keyboard for a moment: a key pressed then never reaches the program.
 void WatchKeyboardTakenAway(QObject *owner, void (*taken)(QObject *owner));
+
+// Whether the X server has given the window the keyboard focus (the toolkit may count a
+// window active before the window manager has made it so). True where there is no X.
+bool HasKeyboardFocus(const QWidget *window);

@@ -17,6 +17,9 @@ TComboBox::TComboBox(QWidget *parent, const char *name, QRect box, const QString
     setCompleter(nullptr);  // completion follows the rule above, not Qt's own
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(8);
+    // Taken by Tab or a click, not by the wheel passing over it while the pupil types
+    // elsewhere.
+    setFocusPolicy(Qt::StrongFocus);
     setGeometry(box);
     UseStandardColours(this);
     lineEdit()->installEventFilter(this);

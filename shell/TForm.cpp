@@ -44,9 +44,10 @@ TForm::TForm(const Design &design) : QWidget(nullptr), design_(design), client_(
     FillWith(this, design.background);
     switch (design.border) {
         case Border::Tool:
-            // An ordinary top-level window, so that it stacks as any other does (the
-            // main window may come over it); its frame and type are asked for at its
-            // first showing.
+            // An ordinary top-level window, transient for none, so that it stacks as any
+            // other does (the main window may come over it): window managers keep a
+            // utility or dialog window of the same program above the others. Its frame
+            // is asked for at its first showing.
             setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint);
             setFixedSize(design.size);
@@ -193,7 +194,6 @@ void Show(TForm *form) {
         if (!form->shownBefore_) {
             form->placeAtFirstShowing();
             if (form->design_.border != TForm::Border::Sizeable) AskForCaptionAndCloseOnly(form);
-            if (form->design_.border == TForm::Border::Tool) StandAsToolWindow(form);
         }
         form->shownBefore_ = true;
         form->show();

@@ -76,6 +76,13 @@ QWidget *MostRecentVisibleWindow(const QWidget *except) {
     return nullptr;
 }
 
+void RankAbove(QWidget *window, const QWidget *than) {
+    auto &order = RecentFirst();
+    const qsizetype at = order.indexOf(window), before = order.indexOf(than);
+    if (at < 0 || before < 0 || at < before) return;
+    order.move(at, before);
+}
+
 namespace {
 // Some window managers (xfwm4, openbox) activate a window of their own choosing once a
 // window has gone away, some of them only after a moment; answering their first choice
