@@ -171,9 +171,11 @@ class KeyboardMenu : public QObject {
     // (Esc, or a click elsewhere); an item that showed a window has made that window the
     // active one instead.
     void checkLeftSoon() {
-        if (entering_) return;
+        // While the menu is still being opened, focus moves are the window manager's
+        // answer, not the pupil leaving.
+        if (entering_ || pendingEntry_) return;
         QTimer::singleShot(0, this, [this] {
-            if (!returnTo_ || inMenu()) return;
+            if (!returnTo_ || pendingEntry_ || inMenu()) return;
             QPointer<QWidget> back = returnTo_;
             returnTo_ = nullptr;
             QWidget *awaited = AwaitedActivation();
