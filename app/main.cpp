@@ -3,8 +3,8 @@
 // main window is shown and the event loop runs until it is closed.
 #include <QApplication>
 
-#include "shell/DisplayPlatform.h"
 #include "shell/StartUp.h"
+#include "shell/desktop/DisplayPlatform.h"
 #include "windows/Forms.h"
 #include "windows/Unit1.h"
 

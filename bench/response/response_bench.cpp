@@ -14,10 +14,10 @@
 
 #include "core/calculations.h"
 #include "shell/StartUp.h"
-#include "shell/TEdit.h"
-#include "shell/TForm.h"
-#include "shell/TLabel.h"
-#include "shell/TSpeedButton.h"
+#include "shell/controls/TEdit.h"
+#include "shell/controls/TForm.h"
+#include "shell/controls/TLabel.h"
+#include "shell/controls/TSpeedButton.h"
 #include "windows/Forms.h"
 #include "windows/Unit7.h"
 
