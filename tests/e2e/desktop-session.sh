@@ -72,7 +72,7 @@ wm_ready() {   # the window manager's check window exists and carries its name
 # 1. X server. -noreset: the server must outlive its first client.
 Xvfb -displayfd 3 -screen 0 "${SCREEN}x24" -nolisten tcp -noreset 3>"$RT/display" >"$RT/xvfb.log" 2>&1 &
 PIDS+=($!)
-wait_for 10000 grep -q . "$RT/display" || exit 1
+wait_for 30000 grep -q . "$RT/display" || exit 1   # slow on a loaded machine
 export DISPLAY=":$(head -1 "$RT/display")"
 log "Xvfb on $DISPLAY"
 # 2. private session bus as a direct child (--nofork); address arrives on fd 4

@@ -84,8 +84,23 @@ def iconic(wid):
 
 
 def stacking():
-    out = attempt("xprop", "-root", "_NET_CLIENT_LIST_STACKING").split("#")[-1]
-    return [int(w, 16) for w in out.replace(",", " ").split()]
+    """Client windows from bottom to top: the window manager's list, or where it keeps
+    none (Weston's), the X server's own order of the top-level frames."""
+    out = attempt("xprop", "-root", "_NET_CLIENT_LIST_STACKING")
+    if "#" in out:
+        return [int(w, 16) for w in out.split("#")[-1].replace(",", " ").split()]
+    order, top = [], None
+    for line in attempt("xwininfo", "-root", "-tree").splitlines():
+        stripped = line.lstrip()
+        if not stripped.startswith("0x"):
+            continue
+        depth = len(line) - len(stripped)
+        wid = int(stripped.split()[0], 16)
+        if depth <= 5:
+            top = wid
+        elif '"' in stripped and top is not None and wid not in order:
+            order.append(wid)
+    return list(reversed(order))  # xwininfo lists the topmost first
 
 
 def key(*keys):

@@ -50,12 +50,16 @@ WM_FACTS = {
     # Writes an icon of its own into a window that has none.
     "own icon on iconless windows": {"openbox"},
     # Grants a client's request to activate one of its windows (and a pager's).
-    "grants activation": {"openbox", "xfwm4", "metacity", "kwin", "icewm"},
+    "grants activation": {"openbox", "xfwm4", "metacity", "kwin", "icewm", "weston"},
     # Iconifies a window when asked to (xdotool windowminimize).
     "iconifies tool windows": {"openbox", "xfwm4", "metacity", "kwin"},
     "iconifies the main window": {"openbox", "xfwm4", "metacity", "kwin", "icewm"},
     # Rolls a window up into its title bar (_NET_WM_STATE_SHADED).
     "shades": {"openbox", "xfwm4", "metacity", "kwin", "icewm"},
+    # Publishes the size of the frame it draws (_NET_FRAME_EXTENTS).
+    "publishes frame extents": {"openbox", "xfwm4", "metacity", "kwin", "icewm"},
+    # Keeps the _NET_WM_STATE a client writes before mapping (skip task bar, pager).
+    "keeps the client's window states": {"openbox", "xfwm4", "metacity", "kwin", "icewm"},
     # Closes the active window on Alt+F4 (taking F4 from the program).
     "closes on Alt+F4": {"openbox", "xfwm4", "metacity", "kwin", "icewm"},
 }
@@ -187,6 +191,11 @@ def click_title(wid):
     that no other window covers, clear of the icon and the buttons at its ends."""
     left, top, width, _ = client_rect(wid)
     title_height = (frame_extents(wid) or [0, 0, 0, 0])[2]
+    if not does("publishes frame extents"):
+        # Where the title bar lies is not told: the pupil clicks the window's top edge.
+        assert title_height == 0, f"{WM} now publishes frame extents"
+        click(wid, 12, 6)
+        return
     assert title_height > 4, f"no title bar above {wid}"
     y = top - max(3, title_height // 2)
     spans = [(left + 48, left + width - 80)]
@@ -273,6 +282,10 @@ def check_ordinary_stacking_hints(p):
     for title, wid in ((QUESTION, question), (VAPOUR, vapour)):
         assert prop(wid, "WM_TRANSIENT_FOR") is None, f"{title} is transient for {prop(wid, 'WM_TRANSIENT_FOR')}"
         states = prop(wid, "_NET_WM_STATE") or ""
+        if not does("keeps the client's window states"):
+            # It rewrites the states of a window it maps (and has no task bar).
+            assert "SKIP_TASKBAR" not in states, f"{WM} now keeps the window states: {states!r}"
+            continue
         assert "_NET_WM_STATE_SKIP_TASKBAR" in states, f"{title} on the task bar: {states!r}"
         assert prop(wid, "_NET_WM_WINDOW_TYPE") == "_NET_WM_WINDOW_TYPE_NORMAL", prop(wid, "_NET_WM_WINDOW_TYPE")
     states = prop(p.main, "_NET_WM_STATE") or ""
@@ -281,7 +294,8 @@ def check_ordinary_stacking_hints(p):
     attempt("wmctrl", "-i", "-c", question)
     p.gone(QUESTION)
     question = p.open_from_main()
-    assert "_NET_WM_STATE_SKIP_TASKBAR" in (prop(question, "_NET_WM_STATE") or ""), "shown again: on the task bar"
+    assert ("_NET_WM_STATE_SKIP_TASKBAR" in (prop(question, "_NET_WM_STATE") or "")) == \
+        does("keeps the client's window states"), "shown again: on the task bar"
 
 
 def check_allowed_actions(p):
@@ -323,7 +337,8 @@ def check_sizeable_window(p):
     hints = prop(triangle, "_MOTIF_WM_HINTS")
     assert hints is None or hints.split(", ")[1] == "0x3e", f"Motif hints {hints}"
     assert prop(triangle, "WM_TRANSIENT_FOR") is None, "the triangle window is transient"
-    assert "SKIP_TASKBAR" in (prop(triangle, "_NET_WM_STATE") or ""), "the triangle window is on the task bar"
+    assert ("SKIP_TASKBAR" in (prop(triangle, "_NET_WM_STATE") or "")) == does("keeps the client's window states"), \
+        "the triangle window's task-bar entry"
     if does("no allowed actions"):
         assert allowed(triangle) is None, f"{WM} now publishes allowed actions"
         return
