@@ -43,7 +43,7 @@ WM_FACTS = {
     "minimise offered on tool windows": {"openbox", "kwin"},
     # Offers no minimise on a window that keeps off the task bar (it could not be found
     # again), whatever its frame.
-    "no minimise off the task bar": {"xfwm4"},
+    "no minimise off the task bar": {"xfwm4", "metacity"},
     "minimise offered on the main window": {"openbox", "kwin"},
     # Publishes no _NET_WM_ALLOWED_ACTIONS at all.
     "no allowed actions": {"weston"},
@@ -51,15 +51,22 @@ WM_FACTS = {
     "own icon on iconless windows": {"openbox"},
     # Grants a client's request to activate one of its windows (and a pager's).
     "grants activation": {"openbox", "xfwm4", "metacity", "kwin", "icewm", "weston"},
+    # Grants a client's request to activate another of its windows that the pupil has
+    # not clicked (F10 in a calculator asks for the main window).
+    "grants requested activation": {"openbox", "xfwm4", "metacity", "kwin", "icewm"},
+    # Moves a window when a pager asks it to (_NET_MOVERESIZE_WINDOW, xdotool).
+    "moves windows on request": {"openbox", "xfwm4", "metacity", "kwin", "icewm"},
     # Iconifies a window when asked to (xdotool windowminimize).
     "iconifies tool windows": {"openbox", "xfwm4", "metacity", "kwin"},
-    "iconifies the main window": {"openbox", "xfwm4", "metacity", "kwin", "icewm"},
+    "iconifies the main window": {"openbox", "xfwm4", "metacity", "kwin"},
     # Rolls a window up into its title bar (_NET_WM_STATE_SHADED).
-    "shades": {"openbox", "xfwm4", "metacity", "kwin", "icewm"},
+    "shades": {"openbox", "xfwm4", "metacity", "kwin"},
     # Publishes the size of the frame it draws (_NET_FRAME_EXTENTS).
     "publishes frame extents": {"openbox", "xfwm4", "metacity", "kwin", "icewm"},
     # Keeps the _NET_WM_STATE a client writes before mapping (skip task bar, pager).
     "keeps the client's window states": {"openbox", "xfwm4", "metacity", "kwin", "icewm"},
+    # Closes a window when a pager asks it to (_NET_CLOSE_WINDOW), as its close box does.
+    "closes on request": {"openbox", "xfwm4", "metacity", "kwin", "icewm"},
     # Closes the active window on Alt+F4 (taking F4 from the program).
     "closes on Alt+F4": {"openbox", "xfwm4", "metacity", "kwin", "icewm"},
 }
@@ -291,8 +298,9 @@ def check_ordinary_stacking_hints(p):
     states = prop(p.main, "_NET_WM_STATE") or ""
     assert "SKIP_TASKBAR" not in states, f"the main window is off the task bar: {states!r}"
     # Hidden and shown again, a window is still off the task bar.
-    attempt("wmctrl", "-i", "-c", question)
-    p.gone(QUESTION)
+    calculator = p.open_calculator()
+    click(calculator, *BACK)
+    p.gone(MASS)
     question = p.open_from_main()
     assert ("_NET_WM_STATE_SKIP_TASKBAR" in (prop(question, "_NET_WM_STATE") or "")) == \
         does("keeps the client's window states"), "shown again: on the task bar"
@@ -358,7 +366,11 @@ def check_main_comes_to_front(p):
     # moved it aside a little.
     x, y, _, _ = outer_rect(calculator)
     run("xdotool", "windowmove", calculator, str(x + 220), str(y + 40))
-    wait_for("the calculator moved", lambda: outer_rect(calculator)[0] == x + 220, 4)
+    if does("moves windows on request"):
+        wait_for("the calculator moved", lambda: outer_rect(calculator)[0] == x + 220, 4)
+    else:
+        time.sleep(1)
+        assert outer_rect(calculator)[0] == x, f"{WM} now moves windows on request"
     for how, do in (("its title bar", lambda: click_title(p.main)), ("its blue edge", lambda: click_main_edge(p))):
         do()
         p.wait_in_front(p.main, calculator, f"the main window in front after a click on {how}")
@@ -415,13 +427,15 @@ def check_close_activates_previous(p):
     """Пароутворення, then the calculator, both used by clicks; closing the calculator
     (Спочатку, the window manager's close, Alt+F4) activates Пароутворення, not the
     main window."""
-    ways = [("Спочатку", lambda w: click(w, *BACK)), ("the close request", lambda w: attempt("wmctrl", "-i", "-c", w))]
+    ways = [("Спочатку", lambda w: click(w, *BACK))]
+    if does("closes on request"):
+        ways.append(("the close request", lambda w: attempt("wmctrl", "-i", "-c", w)))
     if does("closes on Alt+F4"):
         ways.append(("Alt+F4", lambda w: key("alt+F4")))
     vapour = p.open_definition(VAPOUR, 2, 5)
     for (how, close), title in zip(ways, (MASS, HEAT, MASS)):  # each click on the question changes its mark
         calculator = p.open_calculator(title)
-        p.activate(vapour)
+        p.activate(vapour, edge=(6, 6))
         p.activate(calculator, edge=(4, 300))  # its left blue edge, below Пароутворення
         close(calculator)
         p.gone(title)
@@ -450,9 +464,21 @@ def check_alt_f4_leaves_no_menu(p):
 
 # ---------------------------------------------------------------------------- keyboard menu
 
+def refuses_requested_activation(p, calculator, what):
+    """Where the window manager grants no activation that the pupil did not click for,
+    F10 or Alt in a calculator leaves the calculator active."""
+    if does("grants requested activation"):
+        return False
+    time.sleep(1.5)
+    assert p.is_active(calculator), f"{WM} now activates the main window on {what}"
+    return True
+
+
 def check_f10_from_calculator(p):
     mass = p.open_calculator()
     key("F10")
+    if refuses_requested_activation(p, mass, "F10"):
+        return
     p.wait_in_front(p.main, mass, "the main window in front in menu mode")
     screenshot(p.main, os.path.join(ARTIFACTS, f"{WM}-menu-mode.png"))
     key("Escape")
@@ -463,13 +489,15 @@ def check_f10_from_calculator(p):
 def check_alt_from_calculator(p):
     mass = p.open_calculator()
     key("alt")
+    if refuses_requested_activation(p, mass, "Alt"):
+        return
     p.wait_in_front(p.main, mass, "the main window in front in menu mode")
     # The first title is highlighted: two to the right is "Теплові процеси", whose
     # first item shows the definition of the quantity of heat.
     key("Right", "Right", "Down", "Return")
     definition = p.shown("Кількість теплоти")
     p.wait_active(definition, "the definition active")
-    attempt("wmctrl", "-i", "-c", definition)
+    key("alt+F4") if does("closes on Alt+F4") else attempt("wmctrl", "-i", "-c", definition)
     p.gone("Кількість теплоти")
     p.wait_in_front(mass, p.main, "the calculator in front and active after the definition")
     key("alt")
@@ -496,6 +524,8 @@ def check_f10_at_random_moments(p):
     mass = p.open_calculator()
     starts = [("the calculator", mass, lambda: click(mass, *(4, 300)))] * 6 + \
         [("the calculator, just back", mass, lambda: None)] * 6
+    if not does("grants requested activation"):
+        starts = []  # F10 there leaves the calculator active (checked above)
     tries = [(name, wid, do) for name, wid, do in rng.sample(starts, len(starts))]
     for number, (name, wid, do) in enumerate(tries, 1):
         do()
