@@ -83,10 +83,11 @@ def iconic(wid):
     return "Iconic" in (attempt("xprop", "-id", wid, "WM_STATE"))
 
 
-def stacking():
+def stacking(from_wm=True):
     """Client windows from bottom to top: the window manager's list, or where it keeps
-    none (Weston's), the X server's own order of the top-level frames."""
-    out = attempt("xprop", "-root", "_NET_CLIENT_LIST_STACKING")
+    none (or, from_wm False, one that is not the order on screen), the X server's own
+    order of the top-level frames."""
+    out = attempt("xprop", "-root", "_NET_CLIENT_LIST_STACKING") if from_wm else ""
     if "#" in out:
         return [int(w, 16) for w in out.split("#")[-1].replace(",", " ").split()]
     order, top = [], None

@@ -21,7 +21,8 @@ import time
 import traceback
 
 from desktop import (active_window, attempt, click, click_at, client_rect, focused_window, frame_extents,
-                     iconic, key, mapped, prop, run, screenshot, stacking, wait_for, window_id)
+                     iconic, key, mapped, prop, run, screenshot, wait_for, window_id)
+from desktop import stacking as stacking_of
 
 PROGRAM, ARTIFACTS = sys.argv[1], sys.argv[2]
 ONLY = sys.argv[3:]
@@ -61,6 +62,9 @@ WM_FACTS = {
     "iconifies the main window": {"openbox", "xfwm4", "metacity", "kwin"},
     # Rolls a window up into its title bar (_NET_WM_STATE_SHADED).
     "shades": {"openbox", "xfwm4", "metacity", "kwin"},
+    # Keeps _NET_CLIENT_LIST_STACKING in the order the windows stand on screen (IceWM's
+    # lags behind; Weston keeps none).
+    "publishes the stacking order": {"openbox", "xfwm4", "metacity", "kwin"},
     # Publishes the size of the frame it draws (_NET_FRAME_EXTENTS).
     "publishes frame extents": {"openbox", "xfwm4", "metacity", "kwin", "icewm"},
     # Keeps the _NET_WM_STATE a client writes before mapping (skip task bar, pager).
@@ -74,6 +78,10 @@ WM_FACTS = {
 
 def does(fact):
     return WM in WM_FACTS[fact]
+
+
+def stacking():
+    return stacking_of(from_wm=does("publishes the stacking order"))
 
 
 class Program:
