@@ -180,7 +180,8 @@ class KeyboardMenu : public QObject {
             returnTo_ = nullptr;
             QWidget *awaited = AwaitedActivation();
             QWidget *active = QApplication::activeWindow();
-            if (back->isVisible() && (active == main_ || active == back) &&
+            // No window active is the moment between the window manager's steps.
+            if (back->isVisible() && (!active || active == main_ || active == back) &&
                 (!awaited || awaited == main_ || awaited == back))
                 BringBack(back);
             else
