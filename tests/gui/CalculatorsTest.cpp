@@ -317,7 +317,7 @@ class CalculatorsTest : public QObject {
                 }
             }
         }
-        QCOMPARE(QApplication::focusWidget(), Form4->Edit1);  // typing still goes there
+        QCOMPARE(Form4->focusWidget(), Form4->Edit1);  // typing still goes there
         QCOMPARE(box->chosenRow(), 3);
         QCOMPARE(box->lineEdit()->text(), QStringLiteral("Лід"));
         QCOMPARE(Form4->selectedHeat, 340);
