@@ -319,7 +319,7 @@ class CalculatorsTest : public QObject {
         }
         QCOMPARE(Form4->focusWidget(), Form4->Edit1);  // typing still goes there
         QCOMPARE(box->chosenRow(), 3);
-        QCOMPARE(box->lineEdit()->text(), QStringLiteral("Лід"));
+        QCOMPARE(box->lineEdit()->text(), QStringLiteral("лід"));  // as typed, then completed
         QCOMPARE(Form4->selectedHeat, 340);
         QCOMPARE(Form4->Edit3->text(), QStringLiteral("340"));
         Close(Form4);
