@@ -9,6 +9,8 @@
 #include "windows/FrameStrip.h"
 #include "windows/Looks.h"
 
+using physics::ComputeFusionHeat;
+
 using namespace looks;
 
 TForm7::TForm7()

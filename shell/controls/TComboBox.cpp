@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <algorithm>
 
 #include "shell/controls/UndoHistoryBound.h"
 #include "shell/look/ClassicLook.h"

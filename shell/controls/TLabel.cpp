@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 TLabel::TLabel(QWidget *parent, const char *name, QRect box, const QString &text, const Look &look)

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/look/TextStyles.h"
 
-#include <fontconfig/fontconfig.h>
-
 #include <QFontDatabase>
 #include <QResource>
 #include <QString>
 
+#include "shell/desktop/SystemFonts.h"
 #include "shell/look/EmbeddedFaces.h"
 
 namespace {
@@ -16,22 +15,6 @@ const QString &Family() {
 }
 }  // namespace
 
-bool SystemHasFace(const EmbeddedFace &face) {
-    FcPattern *pattern = FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, face.family, FC_STYLE,
-                                        FcTypeString, face.style, FC_FONTVERSION, FcTypeInteger,
-                                        face.fontVersion, static_cast<char *>(nullptr));
-    FcObjectSet *wanted = FcObjectSetBuild(FC_FILE, static_cast<char *>(nullptr));
-    // The system's fonts only, not those the program registered itself.
-    FcFontSet *system = FcConfigGetFonts(nullptr, FcSetSystem);
-    FcFontSet *found =
-        pattern && wanted && system ? FcFontSetList(nullptr, &system, 1, pattern, wanted) : nullptr;
-    const bool has = found && found->nfont > 0;
-    if (found) FcFontSetDestroy(found);
-    if (wanted) FcObjectSetDestroy(wanted);
-    if (pattern) FcPatternDestroy(pattern);
-    return has;
-}
-
 void RegisterFonts() {
     static bool registered = false;
     if (registered) return;
@@ -39,7 +22,7 @@ void RegisterFonts() {
     for (const EmbeddedFace &face : kEmbeddedFaces) {
         // Where the system has this very face, version and all, that copy is drawn: the
         // letters are the same, and the built-in one is not read into memory as well.
-        if (SystemHasFace(face)) continue;
+        if (SystemHasFace(face.family, face.style, face.fontVersion)) continue;
         // Registered from memory, not by name: a face registered by a resource name is
         // read again, into a second copy, when it is first drawn. The resource lives as
         // long as the program, so stored uncompressed it is used in place, not copied.
