@@ -10,6 +10,7 @@
 #include "windows/Looks.h"
 
 using physics::ComputeFusionHeat;
+using physics::FusionHeatResult;
 
 using namespace looks;
 

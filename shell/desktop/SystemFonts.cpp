@@ -1,6 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/desktop/SystemFonts.h"
 
+#include <QtGlobal>
+
+#ifdef Q_OS_WIN
+// Without fontconfig the system's faces cannot be told apart by version: the built-in
+// face is always registered, and the program's own copy is drawn.
+bool SystemHasFace(const char *, const char *, int) { return false; }
+#else
 #include <fontconfig/fontconfig.h>
 
 bool SystemHasFace(const char *family, const char *style, int fontVersion) {
@@ -18,3 +25,4 @@ bool SystemHasFace(const char *family, const char *style, int fontVersion) {
     if (pattern) FcPatternDestroy(pattern);
     return has;
 }
+#endif
