@@ -14,6 +14,7 @@
 #include "shell/reader/MessageBoxInterface.h"
 #include "shell/reader/ReaderMarks.h"
 #include "shell/reader/ScrollAreaInterface.h"
+#include "shell/reader/WindowCoordinates.h"
 
 namespace {
 class PictureButtonInterface : public QAccessibleWidget {
@@ -75,4 +76,7 @@ QAccessibleInterface *Factory(const QString &className, QObject *object) {
 }
 }  // namespace
 
-void InstallAccessibility() { QAccessible::installFactory(Factory); }
+void InstallAccessibility() {
+    QAccessible::installFactory(Factory);
+    AnswerWindowCoordinates();
+}
