@@ -2,6 +2,7 @@
 #include "windows/Forms.h"
 
 #include "shell/ClassicLook.h"
+#include "shell/TForm.h"
 #include "windows/Unit1.h"
 #include "windows/Unit10.h"
 #include "windows/Unit11.h"
@@ -42,31 +43,37 @@ TForm19 *Form19;
 TForm20 *Form20;
 TForm21 *Form21;
 
-void CreateForms() {
+void CreateMainForm() {
     UseClassicLook();  // before the first control is built, so none is drawn twice
     Form1 = new TForm1;
     SetMainForm(Form1);
-    Form2 = new TForm2;
-    Form4 = new TForm4;
-    Form7 = new TForm7;
-    Form8 = new TForm8;
-    Form3 = new TForm3;
-    Form9 = new TForm9;
-    Form10 = new TForm10;
-    Form11 = new TForm11;
-    Form12 = new TForm12;
-    Form13 = new TForm13;
-    Form14 = new TForm14;
-    Form15 = new TForm15;
-    Form16 = new TForm16;
-    Form17 = new TForm17;
-    Form18 = new TForm18;
-    Form19 = new TForm19;
-    Form20 = new TForm20;
-    Form21 = new TForm21;
+}
+
+namespace {
+// Builds one window and readies it for its first showing.
+template <typename Form>
+std::function<void()> Build(Form *&form) {
+    return [&form] {
+        form = new Form;
+        form->prepareForShowing();
+    };
+}
+}  // namespace
+
+PreparationSteps OtherFormSteps() {
+    return {Build(Form2),  Build(Form4),  Build(Form7),  Build(Form8),  Build(Form3),
+            Build(Form9),  Build(Form10), Build(Form11), Build(Form12), Build(Form13),
+            Build(Form14), Build(Form15), Build(Form16), Build(Form17), Build(Form18),
+            Build(Form19), Build(Form20), Build(Form21)};
+}
+
+void CreateForms() {
+    CreateMainForm();
+    for (const auto &step : OtherFormSteps()) step();
 }
 
 void DestroyForms() {
+    DropPreparation();  // the steps still waiting were for these windows
     delete Form21;
     delete Form20;
     delete Form19;
@@ -87,4 +94,22 @@ void DestroyForms() {
     delete Form2;
     delete Form1;
     Form1 = nullptr;
+    Form2 = nullptr;
+    Form4 = nullptr;
+    Form7 = nullptr;
+    Form8 = nullptr;
+    Form3 = nullptr;
+    Form9 = nullptr;
+    Form10 = nullptr;
+    Form11 = nullptr;
+    Form12 = nullptr;
+    Form13 = nullptr;
+    Form14 = nullptr;
+    Form15 = nullptr;
+    Form16 = nullptr;
+    Form17 = nullptr;
+    Form18 = nullptr;
+    Form19 = nullptr;
+    Form20 = nullptr;
+    Form21 = nullptr;
 }
