@@ -5,8 +5,8 @@
 // until the main window is closed.
 #include <QApplication>
 
-#include "shell/DisplayPlatform.h"
 #include "shell/StartUp.h"
+#include "shell/desktop/DisplayPlatform.h"
 #include "windows/Forms.h"
 #include "windows/Unit1.h"
 

@@ -7,9 +7,9 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "shell/NativeFrame.h"
 #include "shell/ProgramTitle.h"
-#include "shell/WindowOrder.h"
+#include "shell/desktop/NativeFrame.h"
+#include "shell/desktop/WindowOrder.h"
 
 namespace {
 ErrorBoxPresenter &Presenter() {

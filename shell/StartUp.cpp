@@ -4,8 +4,8 @@
 #include <QApplication>
 
 #include "core/arithmetic_mode.h"
-#include "shell/Accessibility.h"
-#include "shell/TextStyles.h"
+#include "shell/look/TextStyles.h"
+#include "shell/reader/Accessibility.h"
 
 void StartUp(const std::function<void()> &buildWindows) {
     SetArithmeticMode();

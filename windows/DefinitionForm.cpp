@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/DefinitionForm.h"
 
-#include "shell/Palette.h"
-#include "shell/TLabel.h"
-#include "shell/TextStyles.h"
+#include "shell/controls/TLabel.h"
+#include "shell/look/Palette.h"
+#include "shell/look/TextStyles.h"
 
 TDefinitionForm::TDefinitionForm(const Definition &definition)
     : TForm({.caption = definition.caption,

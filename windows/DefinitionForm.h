@@ -2,7 +2,7 @@
 #pragma once
 // The design shared by the twelve definition windows: one text, centred in lines on
 // its own sky-blue box that fits the text, in a window of the desktop colour.
-#include "shell/TForm.h"
+#include "shell/controls/TForm.h"
 
 class TLabel;
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/Forms.h"
 
-#include "shell/ClassicLook.h"
-#include "shell/TForm.h"
+#include "shell/controls/TForm.h"
+#include "shell/look/ClassicLook.h"
 #include "windows/Unit1.h"
 #include "windows/Unit10.h"
 #include "windows/Unit11.h"

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "shell/TLabel.h"
+#include "shell/controls/TLabel.h"
 
 // Sets each letter into the next gap of the sentence, in reading order: centred on the
 // gap and standing on its baseline. A gap is a run of three or more blanks (a double

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The text styles the problem windows share, all on the sky-blue window background.
-#include "shell/Palette.h"
-#include "shell/TLabel.h"
-#include "shell/TextStyles.h"
+#include "shell/controls/TLabel.h"
+#include "shell/look/Palette.h"
+#include "shell/look/TextStyles.h"
 
 namespace looks {
 // Formula letters and signs: big blue bold; `underlined` for a numerator over its bar.

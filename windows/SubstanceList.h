@@ -8,7 +8,7 @@
 
 #include "core/number_text.h"
 #include "core/substances.h"
-#include "shell/TComboBox.h"
+#include "shell/controls/TComboBox.h"
 
 // Appends every substance's name in table order; nothing is chosen and the text is empty.
 // All rows go in at once: the list then takes them in one step, not one by one.

@@ -4,15 +4,15 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "shell/FrameStrip.h"
 #include "shell/Guard.h"
-#include "shell/Palette.h"
-#include "shell/TLabel.h"
-#include "shell/TSpeedButton.h"
-#include "shell/TextStyles.h"
-#include "shell/accessible/ReaderMarks.h"
+#include "shell/controls/TLabel.h"
+#include "shell/controls/TSpeedButton.h"
+#include "shell/look/Palette.h"
+#include "shell/look/TextStyles.h"
+#include "shell/reader/ReaderMarks.h"
 #include "windows/Forms.h"
 #include "windows/FormulaLayout.h"
+#include "windows/FrameStrip.h"
 #include "windows/Unit10.h"
 #include "windows/Unit11.h"
 #include "windows/Unit12.h"

@@ -2,7 +2,7 @@
 #pragma once
 // The main window: the problem statement on its picture, the continue and exit
 // buttons, and the menu that opens every other window.
-#include "shell/TForm.h"
+#include "shell/controls/TForm.h"
 
 class QAction;
 class QMenu;

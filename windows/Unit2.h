@@ -2,7 +2,7 @@
 #pragma once
 // The question window: which of Q, m and L is to be found. Choosing one opens its
 // calculator and puts this window away; the choice stays marked.
-#include "shell/TForm.h"
+#include "shell/controls/TForm.h"
 
 class TImage;
 class TLabel;

@@ -6,12 +6,12 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "shell/Palette.h"
-#include "shell/PictureCatalogue.h"
-#include "shell/TImage.h"
-#include "shell/TLabel.h"
-#include "shell/TextStyles.h"
-#include "shell/accessible/ReaderMarks.h"
+#include "shell/controls/TImage.h"
+#include "shell/controls/TLabel.h"
+#include "shell/look/Palette.h"
+#include "shell/look/PictureCatalogue.h"
+#include "shell/look/TextStyles.h"
+#include "shell/reader/ReaderMarks.h"
 #include "windows/FormulaLayout.h"
 #include "windows/Looks.h"
 

@@ -5,7 +5,7 @@
 #include <QHash>
 #include <QRect>
 
-#include "shell/TForm.h"
+#include "shell/controls/TForm.h"
 
 class TImage;
 class TLabel;

@@ -2,12 +2,12 @@
 #include "windows/Unit3.h"
 
 #include "core/calculations.h"
-#include "shell/FrameStrip.h"
 #include "shell/Guard.h"
-#include "shell/TComboBox.h"
-#include "shell/TEdit.h"
-#include "shell/TSpeedButton.h"
-#include "shell/accessible/ReaderMarks.h"
+#include "shell/controls/TComboBox.h"
+#include "shell/controls/TEdit.h"
+#include "shell/controls/TSpeedButton.h"
+#include "shell/reader/ReaderMarks.h"
+#include "windows/FrameStrip.h"
 #include "windows/Looks.h"
 #include "windows/SubstanceList.h"
 

@@ -4,7 +4,7 @@
 // the list give the quantity of heat.
 #include <cstdint>
 
-#include "shell/TForm.h"
+#include "shell/controls/TForm.h"
 
 class TComboBox;
 class TEdit;

@@ -2,11 +2,11 @@
 #include "windows/Unit7.h"
 
 #include "core/calculations.h"
-#include "shell/FrameStrip.h"
 #include "shell/Guard.h"
-#include "shell/TEdit.h"
-#include "shell/TSpeedButton.h"
-#include "shell/accessible/ReaderMarks.h"
+#include "shell/controls/TEdit.h"
+#include "shell/controls/TSpeedButton.h"
+#include "shell/reader/ReaderMarks.h"
+#include "windows/FrameStrip.h"
 #include "windows/Looks.h"
 
 using namespace looks;

@@ -2,7 +2,7 @@
 #pragma once
 // The heat-of-fusion calculator, L = Q / m: a typed quantity of heat and mass give the
 // specific heat of fusion and the name of the substance whose value lies nearest.
-#include "shell/TForm.h"
+#include "shell/controls/TForm.h"
 
 class TEdit;
 class TImage;

@@ -2,13 +2,13 @@
 #include "windows/Unit8.h"
 
 #include "shell/Guard.h"
-#include "shell/Palette.h"
-#include "shell/PictureCatalogue.h"
-#include "shell/TImage.h"
-#include "shell/TLabel.h"
-#include "shell/TPanel.h"
-#include "shell/TSpeedButton.h"
-#include "shell/TextStyles.h"
+#include "shell/controls/TImage.h"
+#include "shell/controls/TLabel.h"
+#include "shell/controls/TPanel.h"
+#include "shell/controls/TSpeedButton.h"
+#include "shell/look/Palette.h"
+#include "shell/look/PictureCatalogue.h"
+#include "shell/look/TextStyles.h"
 
 namespace {
 // A line of the card: opaque on the panel's colour, sized to its text.

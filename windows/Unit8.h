@@ -2,7 +2,7 @@
 #pragma once
 // The about window: a card with a picture, the program's title, its version and a few
 // lines about it, and below the card the OK button that puts the window away.
-#include "shell/TForm.h"
+#include "shell/controls/TForm.h"
 
 class TImage;
 class TLabel;

@@ -15,8 +15,8 @@
 #include <cstdio>
 
 #include "shell/StartUp.h"
-#include "shell/TEdit.h"
-#include "shell/TSpeedButton.h"
+#include "shell/controls/TEdit.h"
+#include "shell/controls/TSpeedButton.h"
 #include "windows/Forms.h"
 #include "windows/Unit1.h"
 #include "windows/Unit7.h"

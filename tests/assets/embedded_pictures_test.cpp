@@ -19,9 +19,9 @@
 
 #include "EmbeddedPictures.h"
 #include "assets/PixelsFile.h"
-#include "shell/PictureCatalogue.h"
 #include "shell/StartUp.h"
-#include "shell/TImage.h"
+#include "shell/controls/TImage.h"
+#include "shell/look/PictureCatalogue.h"
 #include "windows/Forms.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <QtTest>
 
 #include "ProgramFixture.h"
-#include "shell/TEdit.h"
-#include "shell/TSpeedButton.h"
+#include "shell/controls/TEdit.h"
+#include "shell/controls/TSpeedButton.h"
 #include "windows/Unit7.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <QElapsedTimer>
 
 #include "ProgramFixture.h"
-#include "shell/TEdit.h"
-#include "shell/TSpeedButton.h"
+#include "shell/controls/TEdit.h"
+#include "shell/controls/TSpeedButton.h"
 #include "windows/Unit7.h"
 int main(int argc, char **argv) {
     QApplication app(argc, argv);

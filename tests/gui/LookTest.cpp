@@ -11,11 +11,11 @@
 #include <QtTest>
 
 #include "ProgramFixture.h"
-#include "shell/Palette.h"
-#include "shell/TComboBox.h"
-#include "shell/TEdit.h"
-#include "shell/TLabel.h"
-#include "shell/TRadioButton.h"
+#include "shell/controls/TComboBox.h"
+#include "shell/controls/TEdit.h"
+#include "shell/controls/TLabel.h"
+#include "shell/controls/TRadioButton.h"
+#include "shell/look/Palette.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
 #include "windows/Unit21.h"

@@ -9,7 +9,7 @@
 #include <QtTest>
 
 #include "ProgramFixture.h"
-#include "shell/TSpeedButton.h"
+#include "shell/controls/TSpeedButton.h"
 #include "windows/Unit1.h"
 #include "windows/Unit14.h"
 #include "windows/Unit2.h"

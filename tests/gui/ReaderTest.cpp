@@ -10,10 +10,10 @@
 #include <QtTest>
 
 #include "ProgramFixture.h"
-#include "shell/TEdit.h"
-#include "shell/TLabel.h"
-#include "shell/TPanel.h"
-#include "shell/UndoHistoryBound.h"
+#include "shell/controls/TEdit.h"
+#include "shell/controls/TLabel.h"
+#include "shell/controls/TPanel.h"
+#include "shell/controls/UndoHistoryBound.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
 #include "windows/Unit21.h"

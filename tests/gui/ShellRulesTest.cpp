@@ -6,15 +6,15 @@
 
 #include "core/arithmetic_fault.h"
 #include "core/arithmetic_mode.h"
-#include "shell/DisplayPlatform.h"
-#include "shell/EmbeddedFaces.h"
 #include "shell/ErrorBox.h"
 #include "shell/Guard.h"
 #include "shell/ProgramTitle.h"
-#include "shell/TForm.h"
-#include "shell/TImage.h"
-#include "shell/TLabel.h"
-#include "shell/TextStyles.h"
+#include "shell/controls/TForm.h"
+#include "shell/controls/TImage.h"
+#include "shell/controls/TLabel.h"
+#include "shell/desktop/DisplayPlatform.h"
+#include "shell/look/EmbeddedFaces.h"
+#include "shell/look/TextStyles.h"
 
 namespace {
 // Greedy breaking measured the plain way, the whole candidate line each time: the

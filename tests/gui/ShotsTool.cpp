@@ -7,9 +7,9 @@
 #include <QDir>
 
 #include "ProgramFixture.h"
-#include "shell/TComboBox.h"
-#include "shell/TEdit.h"
-#include "shell/TSpeedButton.h"
+#include "shell/controls/TComboBox.h"
+#include "shell/controls/TEdit.h"
+#include "shell/controls/TSpeedButton.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
 #include "windows/Unit21.h"

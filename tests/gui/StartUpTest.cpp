@@ -8,9 +8,9 @@
 
 #include "ProgramFixture.h"
 #include "shell/IdlePreparation.h"
-#include "shell/TComboBox.h"
-#include "shell/TLabel.h"
-#include "shell/TSpeedButton.h"
+#include "shell/controls/TComboBox.h"
+#include "shell/controls/TLabel.h"
+#include "shell/controls/TSpeedButton.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"

@@ -4,11 +4,11 @@
 #include <QtTest>
 
 #include "ProgramFixture.h"
-#include "shell/Palette.h"
-#include "shell/TImage.h"
-#include "shell/TLabel.h"
-#include "shell/TPanel.h"
-#include "shell/TSpeedButton.h"
+#include "shell/controls/TImage.h"
+#include "shell/controls/TLabel.h"
+#include "shell/controls/TPanel.h"
+#include "shell/controls/TSpeedButton.h"
+#include "shell/look/Palette.h"
 #include "windows/Unit8.h"
 
 class AboutWindowTest : public QObject {

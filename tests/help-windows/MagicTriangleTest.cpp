@@ -7,9 +7,9 @@
 #include <QtTest>
 
 #include "ProgramFixture.h"
-#include "shell/Palette.h"
-#include "shell/TImage.h"
-#include "shell/TLabel.h"
+#include "shell/controls/TImage.h"
+#include "shell/controls/TLabel.h"
+#include "shell/look/Palette.h"
 #include "windows/Unit21.h"
 
 namespace {

@@ -6,11 +6,11 @@
 #include <QtTest>
 
 #include "ProgramFixture.h"
-#include "shell/Palette.h"
-#include "shell/PictureCatalogue.h"
-#include "shell/TForm.h"
-#include "shell/TImage.h"
-#include "shell/TLabel.h"
+#include "shell/controls/TForm.h"
+#include "shell/controls/TImage.h"
+#include "shell/controls/TLabel.h"
+#include "shell/look/Palette.h"
+#include "shell/look/PictureCatalogue.h"
 #include "windows/Forms.h"
 #include "windows/Unit1.h"
 #include "windows/Unit14.h"

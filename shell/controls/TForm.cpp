@@ -1,0 +1,212 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/controls/TForm.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFontMetricsF>
+#include <QIcon>
+#include <QMenuBar>
+#include <QScreen>
+#include <QScrollArea>
+#include <QWindow>
+#include <algorithm>
+
+#include "shell/controls/TLabel.h"
+#include "shell/desktop/KeyboardMenu.h"
+#include "shell/desktop/NativeFrame.h"
+#include "shell/desktop/WindowOrder.h"
+#include "shell/look/ClassicLook.h"
+#include "shell/look/PictureCatalogue.h"
+#include "shell/look/TextStyles.h"
+
+namespace {
+TForm *mainForm = nullptr;
+bool ending = false;
+
+QIcon ProgramIcon() { return QIcon(QPixmap::fromImage(RasterPicture(PictureName::Icon))); }
+
+// Frame sizes seen on windows already shown, so that a window shown for the first
+// time is centred by its outer size straight away.
+QMargins &KnownFrame(TForm::Border border) {
+    static QMargins tool, sizeable;
+    return border == TForm::Border::Sizeable ? sizeable : tool;
+}
+
+void FillWith(QWidget *widget, const QColor &colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+}  // namespace
+
+TForm::TForm(const Design &design) : QWidget(nullptr), design_(design), client_(this) {
+    setWindowTitle(design.caption);
+    FillWith(this, design.background);
+    switch (design.border) {
+        case Border::Tool:
+            setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint);
+            setFixedSize(design.size);
+            break;
+        case Border::Main:
+            setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint);
+            // The program's one task-bar window carries its icon; the other tool
+            // windows have none.
+            setWindowIcon(ProgramIcon());
+            setFixedSize(design.size);
+            break;
+        case Border::Sizeable:
+            setWindowFlags(Qt::Window);
+            setWindowIcon(ProgramIcon());
+            resize(design.size);
+            break;
+    }
+}
+
+QMenuBar *TForm::addMenuBar() {
+    menuBar_ = new QMenuBar(this);
+    // The system's font, every property of it set, so that nothing of the window's own
+    // font (its face, size or font merging) passes to the bar.
+    QFont systemFont = QApplication::font();
+    systemFont.setResolveMask(QFont::AllPropertiesResolved);
+    menuBar_->setFont(systemFont);
+    // Nor its background colour: the bar and its drop-downs keep the standard colours.
+    UseStandardColours(menuBar_);
+    menuBar_->setAutoFillBackground(true);  // the style leaves the bar's empty end unpainted
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("client"));
+    FillWith(client_, design_.background);
+    return menuBar_;
+}
+
+void TForm::ensureArranged() {
+    if (arranged_) return;
+    arranged_ = true;
+    // The window's default font goes to its edit boxes, lists and radio buttons only
+    // now, so that a window never shown loads no face for them.
+    setFont(WindowDefaultFont());
+    if (menuBar_) fitMenuBar();
+    for (TLabel *label : findChildren<TLabel *>()) label->layOut();
+    arrange();
+}
+
+void TForm::prepareForShowing() {
+    ensureArranged();
+    ensurePolished();
+    for (const QWidget *widget : findChildren<QWidget *>()) QFontMetricsF(widget->font()).ascent();
+}
+
+void TForm::fitMenuBar() {
+    const int barHeight = menuBar_->sizeHint().height();
+    menuBar_->setGeometry(0, 0, design_.size.width(), barHeight);
+    client_->setGeometry(0, barHeight, design_.size.width(), design_.size.height());
+    setFixedSize(design_.size.width(), design_.size.height() + barHeight);
+}
+
+void TForm::makeScrollable(QSize extent) {
+    scrollArea_ = new QScrollArea(this);
+    scrollArea_->setFrameShape(QFrame::NoFrame);
+    UseStandardColours(scrollArea_);  // for its scroll bars; the viewport is filled below
+    scrollArea_->setWidgetResizable(false);
+    FillWith(scrollArea_->viewport(), design_.background);
+    client_ = new QWidget;
+    client_->setObjectName(QStringLiteral("client"));
+    client_->setFixedSize(extent);
+    FillWith(client_, design_.background);
+    scrollArea_->setWidget(client_);
+    scrollArea_->setGeometry(rect());
+}
+
+QPoint TForm::CentredPosition(QSize desktop, QSize outer) {
+    return {std::max(0, (desktop.width() - outer.width()) / 2),
+            std::max(0, (desktop.height() - outer.height()) / 2)};
+}
+
+void TForm::applyPlacement() {
+    const QMargins frame = assumedFrame_;
+    if (design_.border == Border::Sizeable) {
+        // The stored size is the outer size, frame included.
+        resize(design_.size.shrunkBy(frame));
+    }
+    const QSize inner = design_.border == Border::Sizeable ? design_.size.shrunkBy(frame) : size();
+    const QSize outer = inner.grownBy(frame);
+    QPoint position = design_.storedPosition;
+    if (design_.placement == Placement::Centred) {
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        const QSize desktop = screen ? screen->virtualGeometry().size() : QSize();
+        position = CentredPosition(desktop, outer);
+    }
+    move(position);  // a window's position is that of its outer frame
+}
+
+void TForm::placeAtFirstShowing() {
+    assumedFrame_ = KnownFrame(design_.border);
+    applyPlacement();
+    placementPending_ = true;
+}
+
+bool TForm::event(QEvent *event) {
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::Show) ensureArranged();  // shown some other way than by Show
+    if (placementPending_ && isVisible() &&
+        (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
+         event->type() == QEvent::Show || event->type() == QEvent::WindowActivate)) {
+        // The window manager tells the frame's size only once the window is mapped: if
+        // it differs from the one assumed, place the window again with the real one.
+        const QRect outer = frameGeometry(), inner = geometry();
+        const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
+                             outer.right() - inner.right(), outer.bottom() - inner.bottom());
+        if (!frame.isNull()) {
+            KnownFrame(design_.border) = frame;
+            placementPending_ = false;
+            if (frame != assumedFrame_) {
+                assumedFrame_ = frame;
+                applyPlacement();
+            }
+        }
+    }
+    if (event->type() == QEvent::Resize && scrollArea_) scrollArea_->setGeometry(rect());
+    // Put away while the pupil works in it: the window under it takes over, not the one
+    // the window manager would pick. (Qt forgets the active window while hiding it, so
+    // closeEvent notes it first.)
+    if (event->type() == QEvent::Hide && !event->spontaneous()) {
+        if (closingActive_ && !ending) ActivateNextAfter(this);
+        closingActive_ = false;
+    }
+    return handled;
+}
+
+void TForm::closeEvent(QCloseEvent *event) {
+    event->accept();
+    closingActive_ = isActiveWindow();
+    if (this == mainForm) {
+        ending = true;
+        // Ends the program at once: every window goes with it and nothing is asked.
+        for (QWidget *window : QApplication::topLevelWidgets()) window->hide();
+        QApplication::quit();
+    }
+}
+
+void Show(TForm *form) {
+    if (!form->isVisible()) {
+        form->ensureArranged();  // placing needs the window's final size
+        if (!form->shownBefore_) {
+            form->placeAtFirstShowing();
+            if (form->design_.border != TForm::Border::Sizeable) AskForCaptionAndCloseOnly(form);
+        }
+        form->shownBefore_ = true;
+        form->show();
+    }
+    BringBack(form);
+}
+
+void Close(TForm *form) { form->close(); }
+
+void SetMainForm(TForm *form) {
+    mainForm = form;
+    ending = false;
+    FollowWindowOrder();
+    if (form->menuBar_) ConnectKeyboardMenu(form, form->menuBar_);
+}

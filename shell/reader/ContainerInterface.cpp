@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/reader/ContainerInterface.h"
+
+#include <QFocusFrame>
+#include <QMenu>
+#include <algorithm>
+
+#include "shell/reader/ReaderMarks.h"
+
+ContainerInterface::ContainerInterface(QWidget *widget, QAccessible::Role role)
+    : QAccessibleWidget(widget, role) {}
+
+QList<QWidget *> InReadingOrder(QList<QWidget *> widgets) {
+    std::stable_sort(widgets.begin(), widgets.end(), [](QWidget *a, QWidget *b) {
+        const QRect ra = ReaderGeometry(a), rb = ReaderGeometry(b);
+        return ra.top() != rb.top() ? ra.top() < rb.top() : ra.left() < rb.left();
+    });
+    QList<QWidget *> ordered;
+    for (qsizetype rowStart = 0; rowStart < widgets.size();) {
+        const QRect first = ReaderGeometry(widgets[rowStart]);
+        const int middle = first.top() + first.height() / 2;
+        qsizetype rowEnd = rowStart + 1;
+        while (rowEnd < widgets.size() && ReaderGeometry(widgets[rowEnd]).top() < middle) ++rowEnd;
+        QList<QWidget *> row = widgets.mid(rowStart, rowEnd - rowStart);
+        std::stable_sort(row.begin(), row.end(), [](QWidget *a, QWidget *b) {
+            return ReaderGeometry(a).left() < ReaderGeometry(b).left();
+        });
+        ordered += row;
+        rowStart = rowEnd;
+    }
+    return ordered;
+}
+
+QList<QWidget *> ContainerInterface::readerChildren() const {
+    QList<QWidget *> children;
+    for (QObject *object : widget()->children()) {
+        auto *child = qobject_cast<QWidget *>(object);
+        // Other windows, menus and the focus frame are not part of this window's
+        // content, as for every other widget.
+        if (!child || child->isWindow() || qobject_cast<QMenu *>(child) ||
+            qobject_cast<QFocusFrame *>(child) || IsHiddenFromReader(child))
+            continue;
+        children.append(child);
+    }
+    return InReadingOrder(children);
+}
+
+int ContainerInterface::childCount() const { return int(readerChildren().size()); }
+
+QAccessibleInterface *ContainerInterface::child(int index) const {
+    const QList<QWidget *> children = readerChildren();
+    if (index < 0 || index >= children.size()) return nullptr;
+    return QAccessible::queryAccessibleInterface(children.at(index));
+}
+
+int ContainerInterface::indexOfChild(const QAccessibleInterface *child) const {
+    if (!child) return -1;
+    return int(readerChildren().indexOf(qobject_cast<QWidget *>(child->object())));
+}

@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/reader/LabelInterface.h"
+
+#include <algorithm>
+
+#include "shell/controls/TLabel.h"
+#include "shell/reader/ReaderMarks.h"
+
+LabelInterface::LabelInterface(QWidget *widget)
+    : QAccessibleWidget(widget, QAccessible::StaticText) {}
+
+TLabel *LabelInterface::label() const { return static_cast<TLabel *>(widget()); }
+
+QString LabelInterface::readerText() const {
+    const QString phrase = ReaderPhrase(widget());
+    return phrase.isEmpty() ? label()->text() : phrase;
+}
+
+void *LabelInterface::interface_cast(QAccessible::InterfaceType type) {
+    if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface *>(this);
+    return QAccessibleWidget::interface_cast(type);
+}
+
+QString LabelInterface::text(QAccessible::Text t) const {
+    if (t == QAccessible::Name) return readerText();
+    return QAccessibleWidget::text(t);
+}
+
+QAccessible::State LabelInterface::state() const {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.readOnly = true;
+    state.multiLine = label()->look().wordWrap;
+    return state;
+}
+
+QRect LabelInterface::rect() const {
+    const QWidget *parent = widget()->parentWidget();
+    if (!parent || !widget()->isVisible()) return QAccessibleWidget::rect();
+    const QRect box = ReaderGeometry(widget());
+    return QRect(parent->mapToGlobal(box.topLeft()), box.size());
+}
+
+QString LabelInterface::text(int startOffset, int endOffset) const {
+    const QString all = readerText();
+    const int start = std::clamp(startOffset, 0, int(all.size()));
+    const int end = endOffset < 0 ? int(all.size()) : std::clamp(endOffset, start, int(all.size()));
+    return all.mid(start, end - start);
+}
+
+int LabelInterface::characterCount() const { return int(readerText().size()); }
+
+void LabelInterface::selection(int, int *startOffset, int *endOffset) const {
+    *startOffset = *endOffset = 0;
+}
+
+QString LabelInterface::attributes(int, int *startOffset, int *endOffset) const {
+    // One style for the whole text.
+    *startOffset = 0;
+    *endOffset = characterCount();
+    return {};
+}
+
+QRect LabelInterface::characterRect(int offset) const {
+    // Cheap for offsets outside the text: the bus adaptor asks for every offset of a range.
+    // A phrase is read, not drawn, as one text: its characters have no places of their own.
+    if (offset < 0 || offset >= label()->text().size() || !widget()->isVisible() ||
+        !ReaderPhrase(widget()).isEmpty())
+        return {};
+    const QRect box = label()->textRect(offset, 1).toAlignedRect();
+    return QRect(widget()->mapToGlobal(box.topLeft()), box.size());
+}
+
+int LabelInterface::offsetAtPoint(const QPoint &point) const {
+    if (!widget()->isVisible()) return -1;
+    for (int offset = 0; offset < characterCount(); ++offset)
+        if (characterRect(offset).contains(point)) return offset;
+    return -1;
+}
+
+QList<QPair<int, int>> LabelInterface::lineSpans() const {
+    const QString all = readerText();
+    QList<QPair<int, int>> spans;
+    if (!ReaderPhrase(widget()).isEmpty() || !label()->look().wordWrap) {
+        spans.append({0, int(all.size())});
+        return spans;
+    }
+    int from = 0;
+    for (int line = 0; line < label()->lineCount(); ++line) {
+        const int start = int(all.indexOf(label()->lineText(line), from));
+        if (start < 0) break;
+        if (!spans.isEmpty()) spans.last().second = start;
+        spans.append({start, int(all.size())});
+        from = start + int(label()->lineText(line).size());
+    }
+    if (spans.isEmpty()) spans.append({0, int(all.size())});
+    spans.first().first = 0;
+    return spans;
+}
+
+int LabelInterface::lineAt(int offset) const {
+    const QList<QPair<int, int>> spans = lineSpans();
+    for (int i = 0; i < spans.size(); ++i)
+        if (offset < spans[i].second) return i;
+    return int(spans.size()) - 1;
+}
+
+QString LabelInterface::lineText(int line, int *startOffset, int *endOffset) const {
+    const QList<QPair<int, int>> spans = lineSpans();
+    if (line < 0 || line >= spans.size()) {
+        *startOffset = *endOffset = -1;
+        return {};
+    }
+    *startOffset = spans[line].first;
+    *endOffset = spans[line].second;
+    return text(*startOffset, *endOffset);
+}
+
+// Lines are the label's own, as it breaks its text; the end of the text belongs to the
+// last line. Everything else goes by the bounded search.
+QString LabelInterface::textAtOffset(int offset, QAccessible::TextBoundaryType type,
+                                     int *startOffset, int *endOffset) const {
+    if (type != QAccessible::LineBoundary)
+        return BoundedTextInterface::textAtOffset(offset, type, startOffset, endOffset);
+    if (offset == -1) offset = characterCount();
+    if (offset < 0 || offset > characterCount()) return lineText(-1, startOffset, endOffset);
+    return lineText(lineAt(offset), startOffset, endOffset);
+}
+
+QString LabelInterface::textBeforeOffset(int offset, QAccessible::TextBoundaryType type,
+                                         int *startOffset, int *endOffset) const {
+    if (type != QAccessible::LineBoundary)
+        return BoundedTextInterface::textBeforeOffset(offset, type, startOffset, endOffset);
+    if (offset == -1) offset = characterCount();
+    if (offset < 0 || offset > characterCount()) return lineText(-1, startOffset, endOffset);
+    return lineText(lineAt(offset) - 1, startOffset, endOffset);
+}
+
+QString LabelInterface::textAfterOffset(int offset, QAccessible::TextBoundaryType type,
+                                        int *startOffset, int *endOffset) const {
+    if (type != QAccessible::LineBoundary)
+        return BoundedTextInterface::textAfterOffset(offset, type, startOffset, endOffset);
+    if (offset == -1) offset = characterCount();
+    if (offset < 0 || offset > characterCount()) return lineText(-1, startOffset, endOffset);
+    return lineText(lineAt(offset) + 1, startOffset, endOffset);
+}

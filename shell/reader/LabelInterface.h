@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The screen-reader interface of a self-painted label: its text (or the phrase it
+// stands for), readable by character, word and line as the label breaks it.
+#include <QAccessibleWidget>
+#include <QList>
+#include <QPair>
+
+#include "shell/reader/BoundedText.h"
+
+class TLabel;
+
+class LabelInterface : public QAccessibleWidget, public BoundedTextInterface {
+  public:
+    explicit LabelInterface(QWidget *widget);
+
+    void *interface_cast(QAccessible::InterfaceType type) override;
+    QString text(QAccessible::Text t) const override;
+    QAccessible::State state() const override;
+    QRect rect() const override;
+
+    // QAccessibleTextInterface: a label has no caret and no selection.
+    QString text(int startOffset, int endOffset) const override;
+    int characterCount() const override;
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    int selectionCount() const override { return 0; }
+    void selection(int, int *startOffset, int *endOffset) const override;
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    QString attributes(int offset, int *startOffset, int *endOffset) const override;
+    QRect characterRect(int offset) const override;
+    int offsetAtPoint(const QPoint &point) const override;
+    void scrollToSubstring(int, int) override {}
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int *startOffset,
+                             int *endOffset) const override;
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int *startOffset,
+                            int *endOffset) const override;
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int *startOffset,
+                         int *endOffset) const override;
+
+  private:
+    TLabel *label() const;
+    QString readerText() const;
+    // The label's lines as [start, end) of the text, the blanks after a line with it.
+    QList<QPair<int, int>> lineSpans() const;
+    int lineAt(int offset) const;
+    QString lineText(int line, int *startOffset, int *endOffset) const;
+};
