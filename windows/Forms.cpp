@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/Forms.h"
 
+#include <QFontMetricsF>
+
 #include "shell/controls/TForm.h"
 #include "shell/look/ClassicLook.h"
 #include "windows/Unit1.h"
@@ -50,12 +52,22 @@ void CreateMainForm() {
 }
 
 namespace {
+// Readies a hidden window for its first showing, so that showing it is one paint: its
+// labels laid out and its letters set in place, the style's polish of it and its
+// controls, and every face its controls draw with set up.
+void ReadyForShowing(TForm *form) {
+    form->ensureArranged();
+    form->ensurePolished();
+    for (const QWidget *widget : form->findChildren<QWidget *>())
+        QFontMetricsF(widget->font()).ascent();
+}
+
 // Builds one window and readies it for its first showing.
 template <typename Form>
 std::function<void()> Build(Form *&form) {
     return [&form] {
         form = new Form;
-        form->prepareForShowing();
+        ReadyForShowing(form);
     };
 }
 }  // namespace

@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFontMetricsF>
 #include <QIcon>
 #include <QMenuBar>
 #include <QScreen>
@@ -90,12 +89,6 @@ void TForm::ensureArranged() {
     if (menuBar_) fitMenuBar();
     for (TLabel *label : findChildren<TLabel *>()) label->layOut();
     arrange();
-}
-
-void TForm::prepareForShowing() {
-    ensureArranged();
-    ensurePolished();
-    for (const QWidget *widget : findChildren<QWidget *>()) QFontMetricsF(widget->font()).ascent();
 }
 
 void TForm::fitMenuBar() {

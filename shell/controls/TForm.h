@@ -44,10 +44,6 @@ class TForm : public QWidget {
     // height, the sizes of labels, the places of controls set by measuring), once:
     // a window that has never been shown has measured nothing.
     void ensureArranged();
-    // Readies a hidden window for its first showing, so that showing it is one paint:
-    // arranges it, lets the style polish it and its controls, and sets up every face its
-    // controls draw with.
-    void prepareForShowing();
 
     // Where a window of `outer` size is centred on a desktop of `desktop` size.
     static QPoint CentredPosition(QSize desktop, QSize outer);
