@@ -11,6 +11,7 @@
 
 #include "ContactSheet.h"
 #include "Fonts.h"
+#include "IconFile.h"
 #include "Pictures.h"
 #include "ReadyToDraw.h"
 
@@ -87,9 +88,13 @@ int main(int argc, char **argv) {
 
     // Icon theme sizes: the 32-pixel icon scaled up block by block, as the program scales.
     const QImage &icon = rasters.last().image;
-    for (int size : {48, 64, 128, 256})
-        save(icon.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation),
-             out.filePath(QString("icon-%1.png").arg(size)));
+    QList<QImage> iconSizes = {icon};
+    for (int size : {48, 64, 128, 256}) {
+        iconSizes.append(icon.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        save(iconSizes.last(), out.filePath(QString("icon-%1.png").arg(size)));
+    }
+    // The same sizes in one icon file, for the program's resources on Windows.
+    save(iconFile(iconSizes), out.filePath("plavlennia.ico"));
 
     const QByteArray snowman = drawQuestionPicture();
     save(snowman, out.filePath("QuestionPicture.svg"));

@@ -4,14 +4,31 @@
 #include <QGuiApplication>
 #include <QWidget>
 
-#if QT_CONFIG(xcb)
+#if defined(Q_OS_WIN)
+#include <windows.h>
+#elif QT_CONFIG(xcb)
 #include <xcb/xcb.h>
 
 #include <cstdlib>
 #endif
 
 void AskForCaptionAndCloseOnly(QWidget *window) {
-#if QT_CONFIG(xcb)
+#if defined(Q_OS_WIN)
+    // Qt gives a window a close box only with its system menu, and a frame that cannot
+    // be dragged wider only with the dialog frame.
+    window->setWindowFlags(window->windowFlags() | Qt::WindowSystemMenuHint |
+                           Qt::MSWindowsFixedSizeDialogHint);
+    // Tool windows already have the small caption; dialogs keep their own frame.
+    if (window->windowType() != Qt::Window) return;
+    // The main window: the small caption of the tool windows, but, unlike them, on the
+    // task bar. The styles change before the window is first shown, so the task bar
+    // takes them as they are; the frame is measured again.
+    const HWND handle = reinterpret_cast<HWND>(window->winId());
+    const LONG_PTR extended = GetWindowLongPtrW(handle, GWL_EXSTYLE);
+    SetWindowLongPtrW(handle, GWL_EXSTYLE, extended | WS_EX_TOOLWINDOW | WS_EX_APPWINDOW);
+    SetWindowPos(handle, nullptr, 0, 0, 0, 0,
+                 SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+#elif QT_CONFIG(xcb)
     // Not on X11 (Wayland, offscreen): the flags alone must do.
     if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
     auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/look/TextStyles.h"
 
-#include <fontconfig/fontconfig.h>
-
 #include <QFontDatabase>
 #include <QResource>
 #include <QString>
+#include <QtGlobal>
+
+#ifndef Q_OS_WIN
+#include <fontconfig/fontconfig.h>
+#endif
 
 #include "shell/look/EmbeddedFaces.h"
 
@@ -16,6 +19,11 @@ const QString &Family() {
 }
 }  // namespace
 
+#ifdef Q_OS_WIN
+// Without fontconfig the system's faces cannot be told apart by version: the built-in
+// face is always registered, and the program's own copy is drawn.
+bool SystemHasFace(const EmbeddedFace &) { return false; }
+#else
 bool SystemHasFace(const EmbeddedFace &face) {
     FcPattern *pattern = FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, face.family, FC_STYLE,
                                         FcTypeString, face.style, FC_FONTVERSION, FcTypeInteger,
@@ -31,6 +39,7 @@ bool SystemHasFace(const EmbeddedFace &face) {
     if (pattern) FcPatternDestroy(pattern);
     return has;
 }
+#endif
 
 void RegisterFonts() {
     static bool registered = false;
