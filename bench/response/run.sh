@@ -10,6 +10,6 @@ build=$(realpath -m "${1:-$root/build}")
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" --target response-bench -j2 >/dev/null
 export HEADLESS_LAUNCHER_ARGS="--launch-immediately --a11y=0"  # no screen reader running
-"$root/tests/e2e/headless-session.sh" "$root/bench/response/showings.sh" \
+"$root/tests/support/headless-session.sh" "$root/bench/response/showings.sh" \
   "$build/bench/response/response-bench"
-exec "$root/tests/e2e/headless-session.sh" "$build/bench/response/response-bench"
+exec "$root/tests/support/headless-session.sh" "$build/bench/response/response-bench"

@@ -10,4 +10,4 @@ build=$(realpath -m "${1:-$root/build}")
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" --target soak-bench -j2 >/dev/null
 mkdir -p "$build/bench-run"
-HEADLESS_BASE="$build/bench-run" exec "$root/tests/e2e/headless-session.sh" "$build/bench/soak/soak-bench"
+HEADLESS_BASE="$build/bench-run" exec "$root/tests/support/headless-session.sh" "$build/bench/soak/soak-bench"

@@ -35,4 +35,4 @@ cmake --build "$build" --target plavlennia plavlennia-floor launch-probe -j2 >/d
 mkdir -p "$out"
 rm -f "$out"/program.* "$out"/floor.* "$out"/floor-with-menu-bar.*
 export HEADLESS_LAUNCHER_ARGS="--launch-immediately --a11y=0"  # no screen reader running
-exec "$root/tests/e2e/headless-session.sh" "$0" --inside "$build" "$out"
+exec "$root/tests/support/headless-session.sh" "$0" --inside "$build" "$out"

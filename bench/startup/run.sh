@@ -16,5 +16,5 @@ cmake --build "$build" --target plavlennia plavlennia-floor launch-probe -j2 >/d
 export PAIRS=${PAIRS:-20} WARMUPS=${WARMUPS:-3}
 # Most desktops run no screen reader: then the accessibility bus says "off".
 [ "${A11Y:-0}" = 1 ] || export HEADLESS_LAUNCHER_ARGS="--launch-immediately --a11y=0"
-exec "$root/tests/e2e/headless-session.sh" "$root/bench/startup/measure.sh" \
+exec "$root/tests/support/headless-session.sh" "$root/bench/startup/measure.sh" \
   "$build/bench/startup/launch-probe" "$build/app/plavlennia" "$build/bench/floor/plavlennia-floor"

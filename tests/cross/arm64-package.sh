@@ -2,20 +2,23 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-builds the whole program for arm64 against a Debian arm64 root, makes
 # plavlennia_2.0_arm64.deb, checks it, and starts the arm64 program under qemu on a
-# private Xvfb until its main window is shown.
+# headless desktop until its main window is shown.
 #   usage: arm64-package.sh WORK_DIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 work=$(mkdir -p "$1" && cd "$1" && pwd)
-export PLAVLENNIA_ARM64_SYSROOT=$work/sysroot
-"$root/packaging/arm64/make-sysroot.sh" "$PLAVLENNIA_ARM64_SYSROOT"
+. "$root/tools/compiler-cache.sh" "$root"
+# The arm64 root is kept with the compiler cache, outside the clone: a clean clone on
+# this machine neither downloads it again nor misses the cache for its changed path.
+export PLAVLENNIA_ARM64_SYSROOT=$PLAVLENNIA_CACHE/arm64-sysroot
+mkdir -p "$PLAVLENNIA_CACHE"
+flock "$PLAVLENNIA_CACHE/arm64-sysroot.lock" "$root/packaging/arm64/make-sysroot.sh" "$PLAVLENNIA_ARM64_SYSROOT"
 
 build=$work/program
-launcher=()
-command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_TOOLCHAIN_FILE="$root/packaging/arm64/toolchain.cmake" "${launcher[@]}" \
+  -DCMAKE_TOOLCHAIN_FILE="$root/tools/toolchains/aarch64-linux-gnu-sysroot.cmake" \
+  -DCMAKE_C_COMPILER_LAUNCHER="$COMPILER_LAUNCHER" -DCMAKE_CXX_COMPILER_LAUNCHER="$COMPILER_LAUNCHER" \
   -DPLAVLENNIA_TESTS=OFF -DPLAVLENNIA_BENCH=OFF >/dev/null
 cmake --build "$build" >"$work/build.log" 2>&1 || { tail -50 "$work/build.log"; exit 1; }
 (cd "$build" && cpack -G DEB >"$work/cpack.log" 2>&1) || { cat "$work/cpack.log"; exit 1; }
@@ -30,34 +33,6 @@ file -b "$contents/usr/bin/plavlennia" | grep -q "ARM aarch64" || {
 }
 echo "built $deb"
 
-# The packaged program under qemu: a private X server, a private runtime directory.
-session=$(mktemp -d "$work/session.XXXXXX")
-xvfb_pid='' program_pid=''
-stop() {
-  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$session"
-}
-trap stop EXIT
-exec 3<> "$session/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$session/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$session/display" ] && break; sleep 0.1; done
-export DISPLAY=:$(head -1 "$session/display") XDG_RUNTIME_DIR=$session HOME=$session
-export QT_QPA_PLATFORM=xcb QEMU_LD_PREFIX=$PLAVLENNIA_ARM64_SYSROOT
-export QT_PLUGIN_PATH=$PLAVLENNIA_ARM64_SYSROOT/usr/lib/aarch64-linux-gnu/qt6/plugins
-start=$(date +%s.%N)
-qemu-aarch64 "$contents/usr/bin/plavlennia" >"$session/program.log" 2>&1 &
-program_pid=$!
-for _ in $(seq 1200); do
-  if xdotool search --onlyvisible --pid "$program_pid" >/dev/null 2>&1; then
-    awk -v s="$start" -v e="$(date +%s.%N)" 'BEGIN { printf "arm64 program under qemu: main window shown after %.1f s\n", e - s }'
-    exit 0
-  fi
-  kill -0 "$program_pid" 2>/dev/null || { cat "$session/program.log"; echo "the program ended"; exit 1; }
-  sleep 0.1
-done
-cat "$session/program.log"
-echo "no window within 120 s"
-exit 1
+# The packaged program under qemu, on a headless desktop of its own.
+exec "$here/../support/desktop-session.sh" --wm openbox --screen 1280x1024 --run-dir "$work/sessions" \
+  "$here/qemu-main-window.sh" "$contents/usr/bin/plavlennia"

@@ -16,8 +16,10 @@ import subprocess
 import sys
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from desktop import active_window, attempt, client_rect, prop, run, wait_for  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from desktop import (  # noqa: E402
+    active_window, attempt, client_rect, prop, run, wait_for)
+
 
 ARTIFACTS, PROGRAM = sys.argv[1], sys.argv[2:]
 os.makedirs(ARTIFACTS, exist_ok=True)

@@ -11,10 +11,11 @@ import time
 
 import pyatspi
 
-from reader import app_by_pid, find, text_of
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import desktop  # noqa: E402
+from desktop import (  # noqa: E402
+    app_by_pid, attempt, click, find, geometry, prop, run, text_of, wait_for, window_id)
 
-import desktop
-from desktop import click, geometry, run, wait_for, window_id
 
 PROGRAM, ARTIFACTS = sys.argv[1], sys.argv[2]
 os.makedirs(ARTIFACTS, exist_ok=True)
@@ -41,6 +42,14 @@ def type_into(entry, text):
     run("xdotool", "key", "ctrl+a", "BackSpace")
     run("xdotool", "type", "--delay", "20", "--", text)
     wait_for(f"{text!r} in the entry", lambda: text_of(entry) == text, 5)
+
+
+def open_menu(pid):
+    """The program's drop-down menu shown on screen (its X window), or None."""
+    for wid in attempt("xdotool", "search", "--onlyvisible", "--pid", str(pid), "--name", "").split():
+        if "_MENU" in (prop(wid, "_NET_WM_WINDOW_TYPE") or ""):
+            return wid
+    return None
 
 
 def check(condition, message):
@@ -111,7 +120,7 @@ try:
 
     # A definition opens from the menu: "Теплові процеси", then its first item.
     click(main, 240, menu_height // 2)
-    time.sleep(0.5)
+    wait_for("the menu to drop down", lambda: open_menu(process.pid), timeout=5)
     run("xdotool", "key", "Down")
     run("xdotool", "key", "Return")
     definition = wait_for("the definition window", lambda: window_id(process.pid, "Кількість теплоти"))

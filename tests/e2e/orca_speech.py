@@ -15,7 +15,9 @@ import time
 
 import pyatspi
 
-from reader import app_by_pid, find, text_of
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from desktop import app_by_pid, find, text_of  # noqa: E402
+
 
 PROGRAM, ARTIFACTS = sys.argv[1], sys.argv[2]
 CAPTURE = os.environ["SPEECH_CAPTURE"]

@@ -6,9 +6,13 @@ points off the window). The program must answer or refuse each call, never crash
 hang. On a failure it prints the seed and the shortest sequence of steps that still
 fails, found by replaying.
 
-Usage: reader_monkey.py PROGRAM [SEED]   (SEED also from READER_MONKEY_SEED; a new one
-each run otherwise)
+Usage: reader_monkey.py PROGRAM [SEED | random]
+Without a seed (nor READER_MONKEY_SEED), the seeds of SEEDS run one after another, so
+that a run proves the same each time and a red one is reproduced by running it again.
+"random" takes a new seed (printed) for a longer, opt-in search; a seed that fails joins
+SEEDS.
 """
+import hashlib
 import os
 import random
 import subprocess
@@ -17,10 +21,13 @@ import time
 
 import pyatspi
 
-from reader import wait_for, find
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from desktop import app_by_pid, find, shown_window, wait_for, window_id  # noqa: E402
+
 
 PROGRAM = sys.argv[1]
-SEED = int(sys.argv[2] if len(sys.argv) > 2 else os.environ.get("READER_MONKEY_SEED", time.time_ns() % 10**9))
+SEEDS = [20261216, 7, 424242]
+CHOICE = sys.argv[2] if len(sys.argv) > 2 else os.environ.get("READER_MONKEY_SEED", "")
 PROBES_PER_NODE = 6
 MAX_REPLAYS = 40
 SHRINK_SECONDS = 300  # the shortest sequence found by then is printed
@@ -36,12 +43,9 @@ class Program:
     def __init__(self):
         # The toolkit warns of every refused request; the refusals are expected here.
         self.process = subprocess.Popen([PROGRAM], stderr=subprocess.DEVNULL)
-        self.app = wait_for("the program in the accessibility tree", self._app)
+        self.app = wait_for("the program in the accessibility tree",
+                            lambda: app_by_pid(self.process.pid))
         wait_for("the main window", lambda: self.window("Зелвара"))
-
-    def _app(self):
-        return next((a for a in pyatspi.Registry.getDesktop(0)
-                     if a and a.get_process_id() == self.process.pid), None)
 
     def alive(self):
         return self.process.poll() is None
@@ -66,18 +70,13 @@ class Program:
             return []
 
     def window(self, title):
-        """The shown window of this title (hidden windows stay in the tree, not showing)."""
-        return next((w for w in self.windows()
-                     if w.name == title and w.getState().contains(pyatspi.STATE_SHOWING)), None)
+        try:
+            return shown_window(self.app, title)
+        except Exception:
+            return None
 
     def x_window(self, title):
-        ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid)],
-                             capture_output=True, text=True).stdout.split()
-        for wid in ids:
-            name = subprocess.run(["xdotool", "getwindowname", wid], capture_output=True, text=True).stdout
-            if name.rstrip("\n") == title:
-                return wid
-        return None
+        return window_id(self.process.pid, title)
 
     def stop(self):
         if self.alive():
@@ -458,23 +457,35 @@ def describe(step):
     return f"node {path}: {method}({', '.join(map(str, args))})"
 
 
-def main():
-    print(f"reader monkey: seed {SEED}", flush=True)
-    rng = random.Random(SEED)
+def tour(seed):
+    print(f"reader monkey: seed {seed}", flush=True)
+    rng = random.Random(seed)
     started = time.monotonic()
     steps, failing, kind = explore(rng)
     calls = sum(1 for s in steps if s[0] == "call")
+    # The same seed makes the same steps: the digest shows it from run to run.
+    digest = hashlib.sha256(repr(steps).encode()).hexdigest()[:12]
     if failing is None:
-        print(f"reader monkey: {calls} calls in {len(STATES)} states, no crash, no hang "
-              f"({time.monotonic() - started:.0f} s)")
+        print(f"reader monkey: {calls} calls in {len(STATES)} states, steps {digest}, no crash, "
+              f"no hang ({time.monotonic() - started:.0f} s)")
         return 0
-    print(f"reader monkey: FAILED with seed {SEED}: the program {kind} by step {failing + 1}, "
+    print(f"reader monkey: FAILED with seed {seed}: the program {kind} by step {failing + 1}, "
           f"{describe(steps[failing])}", flush=True)
     minimal = shortest(steps, failing)
-    print(f"shortest failing sequence ({len(minimal)} steps; replay with seed {SEED}):")
+    print(f"shortest failing sequence ({len(minimal)} steps; replay with seed {seed}):")
     for step in minimal:
         print("  " + describe(step))
     return 1
+
+
+def main():
+    if CHOICE == "random":
+        seeds = [time.time_ns() % 10**9]
+    elif CHOICE:
+        seeds = [int(CHOICE)]
+    else:
+        seeds = SEEDS
+    return max(tour(seed) for seed in seeds)
 
 
 if __name__ == "__main__":

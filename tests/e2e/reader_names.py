@@ -6,13 +6,16 @@ reading order, and the error box modal.
 
 Usage: reader_names.py PROGRAM
 """
+import os
 import subprocess
 import sys
 import time
 
 import pyatspi
 
-from reader import wait_for, find
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from desktop import app_by_pid, find, shown_window as window, wait_for  # noqa: E402
+
 
 PROGRAM = sys.argv[1]
 failures = []
@@ -26,10 +29,6 @@ def check(condition, message):
 
 def showing(node):
     return node.getState().contains(pyatspi.STATE_SHOWING)
-
-
-def window(app, title):
-    return next((w for w in app if w is not None and w.name == title and showing(w)), None)
 
 
 def descendants(root):
@@ -52,8 +51,7 @@ def names(root, role):
 
 process = subprocess.Popen([PROGRAM])
 try:
-    app = wait_for("the program", lambda: next(
-        (a for a in pyatspi.Registry.getDesktop(0) if a and a.get_process_id() == process.pid), None))
+    app = wait_for("the program", lambda: app_by_pid(process.pid))
     main = wait_for("the main window", lambda: window(app, "Зелвара"))
     check(main.getRole() == pyatspi.ROLE_FRAME, f"main window is {main.getRoleName()}, not a frame")
     check(not any(n.getRole() == pyatspi.ROLE_IMAGE for n in descendants(main)),

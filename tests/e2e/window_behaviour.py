@@ -15,8 +15,11 @@ import sys
 import time
 import traceback
 
-from desktop import (active_window, attempt, click, client_rect, focused_window, iconic, key, mapped,
-                     prop, run, screenshot, wait_for, window_id)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from desktop import (  # noqa: E402
+    active_window, attempt, click, client_rect, focused_window, iconic, key, mapped, prop, run,
+    screenshot, wait_for, window_id)
+
 
 PROGRAM, ARTIFACTS = sys.argv[1], sys.argv[2]
 WM = os.environ.get("DESKTOP_WM", "openbox")

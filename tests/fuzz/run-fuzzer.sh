@@ -1,8 +1,9 @@
 #!/bin/bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the core fuzzer with clang (libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer)
-# and runs it for a bounded time over the committed seeds.
-#   usage: run-fuzzer.sh SECONDS WORK_DIR [more libFuzzer options]
+# and either replays the committed seeds once each or fuzzes for a bounded time.
+#   usage: run-fuzzer.sh replay WORK_DIR
+#          run-fuzzer.sh SECONDS WORK_DIR [more libFuzzer options]
 # New inputs the fuzzer finds go to WORK_DIR/corpus, never into the repository; a
 # failing input is written to WORK_DIR as crash-*. FUZZ_DEFINES adds compiler options,
 # e.g. -DPLAVLENNIA_SOFT_FLOAT for the software working number.
@@ -18,16 +19,29 @@ if [ -z "$cxx" ]; then
   echo "run-fuzzer.sh: clang++ not found (Debian: apt-get install clang libclang-rt-14-dev)" >&2
   exit 1
 fi
+. "$root/tools/compiler-cache.sh" "$root"
 
 binary=$work/fuzz_core
 sources=("$root"/core/*.cpp "$here"/*.cpp)
-# Rebuild only when a source is newer than the fuzzer.
+flags=(-std=c++20 -O1 -g -Wall -Wextra -fsanitize=fuzzer,address,undefined
+  -fno-sanitize-recover=all ${FUZZ_DEFINES:-} -I"$root")
+# Rebuild only when a source is newer than the fuzzer; one object per source, so that
+# the compiler cache serves the unchanged ones.
 if [ ! -x "$binary" ] || [ -n "$(find "$root/core" "$here" -newer "$binary" -name '*.[ch]*' | head -1)" ]; then
-  "$cxx" -std=c++20 -O1 -g -Wall -Wextra -fsanitize=fuzzer,address,undefined \
-    -fno-sanitize-recover=all ${FUZZ_DEFINES:-} -I"$root" "${sources[@]}" -o "$binary.new"
-  mv "$binary.new" "$binary"
+  objects=$(mktemp -d "$work/objects.XXXXXX")
+  for source in "${sources[@]}"; do
+    name=${source#"$root"/}
+    $COMPILER_LAUNCHER "$cxx" "${flags[@]}" -c "$source" -o "$objects/${name//\//_}.o"
+  done
+  "$cxx" "${flags[@]}" "$objects"/*.o -o "$objects/fuzz_core"
+  mv "$objects/fuzz_core" "$binary"
+  rm -rf "$objects"
 fi
 
+if [ "$seconds" = replay ]; then
+  # Each committed seed once: the quick loop's check that none of them fails now.
+  exec "$binary" "$@" "$here"/corpus/*
+fi
 mkdir -p "$work/corpus"
 cd "$work"
 exec "$binary" -max_total_time="$seconds" -timeout=10 -max_len=4096 -print_final_stats=1 \

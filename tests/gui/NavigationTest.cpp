@@ -136,9 +136,28 @@ class NavigationTest : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(Form1));
     }
 
-    void picturesButtonsTakeNoFocus() {
-        QCOMPARE(Form1->SpeedButton1->focusPolicy(), Qt::NoFocus);
-        QCOMPARE(Form1->SpeedButton2->focusPolicy(), Qt::NoFocus);
+    // Picture buttons are worked with the mouse alone: going round every window with Tab
+    // and with Shift+Tab, the keyboard focus never lands on one.
+    void tabNeverLandsOnAPictureButton() {
+        QList<TForm *> forms;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *form = qobject_cast<TForm *>(w)) forms << form;
+        int pictureButtons = 0;
+        for (TForm *form : forms) {
+            Show(form);
+            QVERIFY(QTest::qWaitForWindowActive(form));
+            pictureButtons += form->findChildren<TSpeedButton *>().size();
+            for (Qt::KeyboardModifier direction : {Qt::NoModifier, Qt::ShiftModifier}) {
+                for (int step = 0; step < 40; ++step) {
+                    QWidget *focus = QApplication::focusWidget();
+                    if (auto *button = qobject_cast<TSpeedButton *>(focus))
+                        QFAIL(qPrintable(form->objectName() + ": " + button->objectName()));
+                    QTest::keyClick(focus ? focus : form, Qt::Key_Tab, direction);
+                }
+            }
+            if (form != Form1) Close(form);
+        }
+        QVERIFY(pictureButtons > 0);  // the walk met the buttons it is about
     }
 
     // Pressed and released over the button: one click. Pressed, dragged off and

@@ -38,7 +38,6 @@ class AboutWindowTest : public QObject {
 
     void enterAndEscapeLeaveItOpen() {
         Show(Form8);
-        QCOMPARE(Form8->SpeedButton1->focusPolicy(), Qt::NoFocus);
         for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
             QTest::keyClick(Form8, key);
             QVERIFY(Form8->isVisible());

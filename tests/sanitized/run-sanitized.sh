@@ -8,8 +8,10 @@
 set -euo pipefail
 SRC=$1 BUILD=$2
 HERE=$(cd "$(dirname "$0")" && pwd)
+. "$HERE/../../tools/compiler-cache.sh" "$SRC"
 FLAGS="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
 cmake -S "$SRC" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_C_COMPILER_LAUNCHER="$COMPILER_LAUNCHER" -DCMAKE_CXX_COMPILER_LAUNCHER="$COMPILER_LAUNCHER" \
   -DCMAKE_CXX_FLAGS="$FLAGS" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
   -DPLAVLENNIA_BENCH=OFF >/dev/null
 cmake --build "$BUILD"

@@ -1,18 +1,24 @@
 #!/bin/bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Tries the program on a newcomer's machine: a minimal Debian 12 root made with
-# debootstrap and kept in the build folder between runs.
+# debootstrap and kept outside the clone (PLAVLENNIA_CACHE/fresh-machine, see
+# tools/compiler-cache.sh), so that a clean clone on this machine does not make it again.
 #  1. In a throwaway copy of that root, a clean clone of the sources runs ./run (it must
 #     install what it needs, build the program, then stop for want of a display) and
-#     ./test --configure-only (the test packages and the configure step).
-#  2. In a second throwaway copy, the .deb made from BUILD_DIR is installed with apt,
-#     the installed program is started on a headless X server with a window manager,
-#     its main window is checked and closed, and the package is removed again.
+#     ./test --configure-only (the test packages and the configure step). The compiler
+#     cache is bound into the copy. This half runs only when its inputs (run, test,
+#     tools/, the CMake files, the system headers the sources include) changed since
+#     its last pass on this machine, and always on a newly made root;
+#     FRESH_MACHINE_FULL=1 runs it anyway.
+#  2. Every time, in a second throwaway copy, the .deb made from BUILD_DIR is installed
+#     with apt, the installed program is started on a headless X server with a window
+#     manager, its main window is checked and closed, and the package is removed again.
 # Nothing is installed on this machine itself. Every mount is made in a private mount
 # namespace, undone in reverse order on the way out (also on failure), and dies with
 # the namespace even if this script is killed.
 # Usage: fresh-machine.sh SOURCE_DIR BUILD_DIR   (as root; exit 77: cannot run here)
-# The kept root is BUILD_DIR/fresh-machine/bookworm; delete it to start from scratch.
+# The kept root is /var/cache/plavlennia/fresh-machine/bookworm; delete it to start from
+# scratch. The logs go to BUILD_DIR/fresh-machine.
 set -euo pipefail
 SKIP=77
 skip() { echo "skipped: $*"; exit $SKIP; }
@@ -31,11 +37,16 @@ if [ -z "${FRESH_MACHINE_NAMESPACE:-}" ]; then
   FRESH_MACHINE_NAMESPACE=1 exec unshare --mount --propagation private "$0" "$@"
 fi
 
-WORK=$BUILD/fresh-machine
+HERE=$(cd "$(dirname "$0")" && pwd)
+. "$HERE/../../tools/compiler-cache.sh" "$SRC"
+WORK=$PLAVLENNIA_CACHE/fresh-machine
 ROOT=$WORK/bookworm
+ROOT_RECIPE="minbase + ccache, v2"   # a kept root made by another recipe is made again
 CACHE=$WORK/apt-archives      # downloaded .debs, kept so that later runs fetch less
+PASSED=$WORK/clean-clone.passed   # inputs and commit of the clean-clone half's last pass
+LOGS=$BUILD/fresh-machine
 ARTIFACTS=$BUILD/e2e-artifacts
-mkdir -p "$WORK" "$CACHE" "$ARTIFACTS"
+mkdir -p "$WORK" "$CACHE" "$LOGS" "$ARTIFACTS" "$CCACHE_DIR"
 exec 9>"$WORK/lock"
 flock -w 3600 9 || fail "another fresh-machine check holds $WORK/lock"
 
@@ -86,7 +97,6 @@ MIRROR=$(awk '$2 == "bookworm" { print $1; exit }' <<<"$SOURCES")
 # --- throwaway copies, their mounts, and the processes started in them ----------------
 MOUNTS=()
 COPIES=()
-HOST_PIDS=()
 mount_at() {   # mount_at TARGET MOUNT-ARGS...
   local target=$1; shift
   mount "$@" "$target"
@@ -118,9 +128,8 @@ remove_tree() {   # deletes a copy only when nothing is mounted inside it any mo
   rm -rf --one-file-system "$1"
 }
 cleanup() {
-  local c p
+  local c
   for c in ${COPIES[@]+"${COPIES[@]}"}; do stop_processes_in "$c"; done
-  for p in ${HOST_PIDS[@]+"${HOST_PIDS[@]}"}; do kill -TERM "$p" 2>/dev/null; done
   unmount_all
   for c in ${COPIES[@]+"${COPIES[@]}"}; do remove_tree "$c" || true; done
   [ -z "${PACKAGE_DIR:-}" ] || rm -rf "$PACKAGE_DIR"
@@ -161,50 +170,76 @@ in_chroot() {
 }
 
 # --- the kept root --------------------------------------------------------------------
-if [ ! -f "$ROOT/.complete" ]; then
+if [ "$(cat "$ROOT/.complete" 2>/dev/null)" != "$ROOT_RECIPE" ]; then
   remove_tree "$ROOT" || fail "could not remove the unfinished root $ROOT"
+  rm -f "$PASSED"
   say "making a minimal Debian 12 root with debootstrap in $ROOT (kept for later runs)"
   t=$(date +%s)
-  include=()   # apt over https needs the certificates any https-configured machine has
-  ! grep -q '^https:' <<<"$SOURCES" || include=(--include=ca-certificates)
-  timed "$WORK/debootstrap.log" debootstrap --variant=minbase ${include[@]+"${include[@]}"} \
-    --cache-dir="$CACHE" bookworm "$ROOT" "$MIRROR" >/dev/null || { tail -20 "$WORK/debootstrap.log"; fail debootstrap; }
+  # The compiler cache is there as on this machine; apt over https needs the
+  # certificates any https-configured machine has.
+  include=ccache
+  ! grep -q '^https:' <<<"$SOURCES" || include+=,ca-certificates
+  timed "$LOGS/debootstrap.log" debootstrap --variant=minbase --include="$include" \
+    --cache-dir="$CACHE" bookworm "$ROOT" "$MIRROR" >/dev/null || { tail -20 "$LOGS/debootstrap.log"; fail debootstrap; }
   # the same Debian 12 suites as this machine: the release, its updates, security
   awk '{ print "deb", $1, $2, "main" }' <<<"$SOURCES" >"$ROOT/etc/apt/sources.list"
   # As in any chroot, package scripts start no services: nothing is left running.
   printf '#!/bin/sh\nexit 101\n' >"$ROOT/usr/sbin/policy-rc.d"
   chmod 755 "$ROOT/usr/sbin/policy-rc.d"
   rm -f "$ROOT"/var/cache/apt/archives/*.deb
-  touch "$ROOT/.complete"
+  echo "$ROOT_RECIPE" >"$ROOT/.complete"
   took "debootstrap" "$t"
 else
   say "using the kept Debian 12 root $ROOT"
 fi
 
 # --- 1. a clean clone on the fresh machine: ./run, then ./test's first steps ----------
-new_copy
-SRC_IN=/root/plavlennia
-git clone -q "$SRC" "$COPY$SRC_IN"
-say "clean clone of $(git -C "$COPY$SRC_IN" log -1 --format='%h %s')"
+# What the half depends on, as committed: the two commands, tools/, every CMake file,
+# and the set of system headers the sources include.
+inputs() {
+  {
+    git -C "$SRC" ls-tree -r HEAD -- run test tools
+    git -C "$SRC" ls-tree -r HEAD | awk '$4 ~ /(^|\/)CMakeLists\.txt$|\.cmake$/'
+    git -C "$SRC" grep -h -o -E '^#[[:space:]]*include[[:space:]]*<[^>]+>' HEAD -- '*.cpp' '*.h' | sort -u
+  } | sha256sum | cut -d' ' -f1
+}
+INPUTS=$(inputs)
+HEAD_COMMIT=$(git -C "$SRC" rev-parse --short HEAD)
+PASSED_INPUTS='' PASSED_COMMIT=''
+[ ! -f "$PASSED" ] || read -r PASSED_INPUTS PASSED_COMMIT <"$PASSED"
+if [ "$PASSED_INPUTS" = "$INPUTS" ] && [ -z "${FRESH_MACHINE_FULL:-}" ]; then
+  say "clean clone: ./run and ./test --configure-only unchanged since $PASSED_COMMIT"
+else
+  new_copy
+  SRC_IN=/root/plavlennia
+  git clone -q "$SRC" "$COPY$SRC_IN"
+  say "clean clone of $(git -C "$COPY$SRC_IN" log -1 --format='%h %s')"
+  # The compiler cache of this machine, where ./run in the root looks for it.
+  mkdir -p "$COPY/var/cache/plavlennia/ccache"
+  mount_at "$COPY/var/cache/plavlennia/ccache" --bind "$CCACHE_DIR"
 
-say "./run in the fresh root"
-t=$(date +%s)
-rc=0
-timed "$WORK/run.log" in_chroot "$COPY" bash -c "cd $SRC_IN && ./run" || rc=$?
-took "./run" "$t"
-[ "$rc" -eq 1 ] || fail "./run ended with $rc, expected 1 (built, then no display)"
-grep -q "No display: start ./run from a desktop session" "$WORK/run.log" \
-  || fail "./run did not say that it needs a display"
-[ -x "$COPY$SRC_IN/build/app/plavlennia" ] || fail "./run built no program"
-grep -qx 'PLAVLENNIA_TESTS:BOOL=OFF' "$COPY$SRC_IN/build/CMakeCache.txt" \
-  || fail "./run configured the tests"
+  say "./run in the fresh root"
+  t=$(date +%s)
+  rc=0
+  timed "$LOGS/run.log" in_chroot "$COPY" bash -c "cd $SRC_IN && ./run" || rc=$?
+  took "./run" "$t"
+  [ "$rc" -eq 1 ] || fail "./run ended with $rc, expected 1 (built, then no display)"
+  grep -q "No display: start ./run from a desktop session" "$LOGS/run.log" \
+    || fail "./run did not say that it needs a display"
+  [ -x "$COPY$SRC_IN/build/app/plavlennia" ] || fail "./run built no program"
+  grep -qx 'PLAVLENNIA_TESTS:BOOL=OFF' "$COPY$SRC_IN/build/CMakeCache.txt" \
+    || fail "./run configured the tests"
+  grep -qx 'CMAKE_CXX_COMPILER_LAUNCHER:[A-Z]*=ccache' "$COPY$SRC_IN/build/CMakeCache.txt" \
+    || fail "./run did not build through the compiler cache"
 
-say "./test --configure-only in the same root"
-t=$(date +%s)
-timed "$WORK/test-configure.log" in_chroot "$COPY" bash -c "cd $SRC_IN && ./test --configure-only" \
-  || fail "./test's package step or configure failed in the fresh root"
-took "./test --configure-only" "$t"
-drop_copy "$COPY"
+  say "./test --configure-only in the same root"
+  t=$(date +%s)
+  timed "$LOGS/test-configure.log" in_chroot "$COPY" bash -c "cd $SRC_IN && ./test --configure-only" \
+    || fail "./test's package step or configure failed in the fresh root"
+  took "./test --configure-only" "$t"
+  drop_copy "$COPY"
+  echo "$INPUTS $HEAD_COMMIT" >"$PASSED"
+fi
 
 # --- 2. the package of this build, installed, started and removed on the fresh machine
 [ -f "$BUILD/CPackConfig.cmake" ] && [ -x "$BUILD/app/plavlennia" ] \
@@ -235,9 +270,9 @@ new_copy
 cp "$DEB" "$COPY/tmp/"
 say "apt install ./$(basename "$DEB") in a fresh copy of the root"
 t=$(date +%s)
-timed "$WORK/install.log" in_chroot "$COPY" sh -c \
+timed "$LOGS/install.log" in_chroot "$COPY" sh -c \
   "apt-get update -qq && apt-get install -y -qq --no-install-recommends /tmp/$(basename "$DEB")" \
-  >/dev/null || { tail -30 "$WORK/install.log"; fail "installing the package"; }
+  >/dev/null || { tail -30 "$LOGS/install.log"; fail "installing the package"; }
 took "apt install" "$t"
 for f in /usr/bin/plavlennia $DOC/copyright $DOC/changelog.gz; do
   [ -f "$COPY$f" ] || fail "$f not installed"
@@ -247,72 +282,21 @@ for size in 32 48 64 128 256; do
   [ "$(identify -format %wx%h "$icon")" = "${size}x${size}" ] || fail "icon $size: $icon"
 done
 
-# A headless desktop on this machine; its socket is bound into the copy.
-SESSION=$(mktemp -d "$WORK/session.XXXXXX")
-COPIES+=("$SESSION")   # removed on the way out like the copies
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$SESSION/display" \
-  >"$SESSION/xvfb.log" 2>&1 9>&- &
-HOST_PIDS+=($!)
-wait_until() {   # wait_until SECONDS COMMAND...: polls every 50 ms
-  local end=$(( $(date +%s) + $1 )); shift
-  until "$@" >/dev/null 2>&1; do
-    [ "$(date +%s)" -lt "$end" ] || return 1
-    sleep 0.05
-  done
-}
-wait_until 10 grep -q . "$SESSION/display" || fail "Xvfb did not start"
-NUMBER=$(head -1 "$SESSION/display")
-export DISPLAY=:$NUMBER
-HOME=$SESSION XDG_CONFIG_HOME=$SESSION XDG_CACHE_HOME=$SESSION XDG_RUNTIME_DIR=$SESSION \
-  openbox --sm-disable >"$SESSION/openbox.log" 2>&1 9>&- &
-HOST_PIDS+=($!)
-wait_until 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' \
-  || fail "openbox did not start"
+# A headless desktop on this machine (the launcher the desktop tests use); the folder of
+# its X socket is bound into the copy, where the installed program is started.
 mkdir -p "$COPY/tmp/.X11-unix"
-touch "$COPY/tmp/.X11-unix/X$NUMBER"
-mount_at "$COPY/tmp/.X11-unix/X$NUMBER" --bind "/tmp/.X11-unix/X$NUMBER"
+mount_at "$COPY/tmp/.X11-unix" --bind /tmp/.X11-unix
 mkdir -m 700 "$COPY/tmp/runtime"
-
-# Started as the application menu does: by the Exec line of the installed entry, on PATH.
-ENTRY=$COPY/usr/share/applications/plavlennia.desktop
-entry_value() { sed -n "s/^$1=//p" "$ENTRY" | head -1; }
-EXEC=$(entry_value Exec | cut -d' ' -f1)
-[ "$(in_chroot "$COPY" sh -c "command -v '$EXEC'")" = /usr/bin/plavlennia ] \
-  || fail "Exec=$EXEC does not start /usr/bin/plavlennia"
+mkdir -p "$WORK/sessions"
 t=$(date +%s)
-chroot "$COPY" /usr/bin/env -i HOME=/root PATH=$CHROOT_PATH LANG=C.UTF-8 \
-  DISPLAY="$DISPLAY" XDG_RUNTIME_DIR=/tmp/runtime "$EXEC" >"$SESSION/program.log" 2>&1 9>&- &
-PROGRAM=$!
-main_window() {   # the visible window of the program titled as its main window
-  local id
-  for id in $(xdotool search --onlyvisible --pid "$PROGRAM" 2>/dev/null); do
-    # compared here: xdotool's own name search misses Cyrillic titles
-    [ "$(xdotool getwindowname "$id")" = "Зелвара" ] && { echo "$id"; return 0; }
-  done
-  return 1
-}
-wait_until 30 main_window || { cat "$SESSION/program.log"; fail "no main window within 30 s"; }
-MAIN=$(main_window)
-took "the installed program's main window up" "$t"
-sleep 0.3
-import -window "$MAIN" "$ARTIFACTS/fresh-machine-main.png"
-# Task bars group the window under the entry by its class.
-WM_CLASS=$(xprop -id "$MAIN" WM_CLASS)
-[[ $WM_CLASS == *"\"$(entry_value StartupWMClass)\""* ]] || fail "WM_CLASS is $WM_CLASS"
-xprop -id "$MAIN" _NET_WM_ICON | grep -q '_NET_WM_ICON(CARDINAL)' || fail "no window icon"
-# Closing the main window from its frame ends the program cleanly.
-xdotool windowactivate --sync "$MAIN"
-xdotool key alt+F4
-program_gone() { local s; s=$(ps -o stat= -p "$PROGRAM"); [ -z "$s" ] || [[ $s == Z* ]]; }
-wait_until 10 program_gone || fail "the program did not end on alt+F4"
-rc=0
-wait "$PROGRAM" || rc=$?
-[ "$rc" -eq 0 ] || { cat "$SESSION/program.log"; fail "the program ended with $rc"; }
+"$HERE/../support/desktop-session.sh" --wm openbox --run-dir "$WORK/sessions" \
+  "$HERE/start-installed.sh" "$COPY" "$ARTIFACTS" 9>&- || fail "the installed program"
+took "the installed program started and closed" "$t"
 say "main window \"Зелвара\" shown and closed cleanly"
 
 t=$(date +%s)
-timed "$WORK/remove.log" in_chroot "$COPY" apt-get remove --purge -y -qq plavlennia >/dev/null \
-  || { cat "$WORK/remove.log"; fail "removing the package"; }
+timed "$LOGS/remove.log" in_chroot "$COPY" apt-get remove --purge -y -qq plavlennia >/dev/null \
+  || { cat "$LOGS/remove.log"; fail "removing the package"; }
 took "apt remove" "$t"
 for f in /usr/bin/plavlennia /usr/share/applications/plavlennia.desktop $DOC; do
   [ ! -e "$COPY$f" ] || fail "$f left behind by apt remove"

@@ -1,9 +1,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""What the desktop tests share: waiting, running X tools, finding the program's
-windows and reading back what the window manager and the X server say of them.
+"""What the desktop checks share: waiting, running X tools, finding the program's
+windows (on the X server, and in the accessibility tree as a screen reader finds
+them), reading back what the window manager and the X server say of them, and reading
+a node's text over AT-SPI.
 
 Commands go to DISPLAY; keys and clicks go to INPUT_DISPLAY where the session sets one
-(Weston nested in Xvfb: its seat reads the outer X server's keyboard and pointer)."""
+(Weston nested in Xvfb: its seat reads the outer X server's keyboard and pointer).
+pyatspi is imported only by the functions that use it: the window-manager checks run
+without an accessibility bus."""
 import os
 import subprocess
 import time
@@ -12,12 +16,22 @@ INPUT_DISPLAY = os.environ.get("INPUT_DISPLAY") or os.environ.get("DISPLAY")
 
 
 def wait_for(what, predicate, timeout=15.0, step=0.02):
+    """Polls until the predicate gives something and returns it. A predicate that
+    raises counts as not there yet (a window or node that goes away while it is looked
+    at); on the time limit, the last such error is chained to the TimeoutError."""
     end = time.monotonic() + timeout
-    while not (result := predicate()):
+    error = None
+    while True:
+        try:
+            result = predicate()
+            error = None
+        except Exception as e:  # noqa: BLE001 - any failure of a look means "not yet"
+            result, error = None, e
+        if result:
+            return result
         if time.monotonic() > end:
-            raise TimeoutError(f"timed out waiting for {what}")
+            raise TimeoutError(f"timed out waiting for {what}") from error
         time.sleep(step)
-    return result
 
 
 def run(*args):
@@ -29,6 +43,7 @@ def attempt(*args):
     return subprocess.run(args, capture_output=True, text=True).stdout
 
 
+# ---- windows on the X server -----------------------------------------------------------
 def window_id(pid, title):
     """The visible window of the process with this exact title. (xdotool's own name
     search does not match Cyrillic titles reliably, so names are compared here.)"""
@@ -108,3 +123,27 @@ def click(wid, x, y):
 
 def screenshot(wid, path):
     run("import", "-window", wid, path)
+
+
+# ---- the accessibility tree, as a screen reader reads it -------------------------------
+def app_by_pid(pid):
+    import pyatspi
+    return next((a for a in pyatspi.Registry.getDesktop(0) if a and a.get_process_id() == pid), None)
+
+
+def find(root, role, name):
+    import pyatspi
+    return pyatspi.findDescendant(root, lambda a: a is not None and a.getRole() == role and a.name == name)
+
+
+def shown_window(app, title):
+    """The program's window of this title that is on screen (hidden windows stay in the
+    tree, not showing), or None."""
+    import pyatspi
+    return next((w for w in app if w is not None and w.name == title
+                 and w.getState().contains(pyatspi.STATE_SHOWING)), None)
+
+
+def text_of(accessible):
+    t = accessible.queryText()
+    return t.getText(0, t.characterCount)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Measures how an entry copes with long texts: a paste of N characters, then 1000
 // repeats of a held key, then a computation. Run it by hand on the offscreen platform:
-//   QT_QPA_PLATFORM=offscreen build/tests/gui/entry-timing
+//   QT_QPA_PLATFORM=offscreen build/tools/entry-timing
 #include <QClipboard>
 #include <QElapsedTimer>
 
