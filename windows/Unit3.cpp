@@ -68,10 +68,11 @@ TForm3::TForm3()
 
 void TForm3::FormCreate() { FillWithSubstances(ComboBox1); }
 
-void TForm3::ComboBox1Select(int row) { Edit3->setText(TakeSubstance(row, selectedHeat)); }
+void TForm3::ComboBox1Select(int row) { Edit3->showFromStart(TakeSubstance(row, selectedHeat)); }
 
 void TForm3::SpeedButton1Click() {
-    Edit1->setText(QString::fromStdString(ComputeMass(Edit2->bytes().toStdString(), selectedHeat)));
+    Edit1->showFromStart(
+        QString::fromStdString(ComputeMass(Edit2->bytes().toStdString(), selectedHeat)));
 }
 
 void TForm3::SpeedButton2Click() { Close(this); }

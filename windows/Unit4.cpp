@@ -77,10 +77,10 @@ void TForm4::arrange() {
 
 void TForm4::FormCreate() { FillWithSubstances(ComboBox1); }
 
-void TForm4::ComboBox1Select(int row) { Edit3->setText(TakeSubstance(row, selectedHeat)); }
+void TForm4::ComboBox1Select(int row) { Edit3->showFromStart(TakeSubstance(row, selectedHeat)); }
 
 void TForm4::SpeedButton1Click() {
-    Edit2->setText(
+    Edit2->showFromStart(
         QString::fromStdString(ComputeHeatQuantity(Edit1->bytes().toStdString(), selectedHeat)));
 }
 

@@ -67,7 +67,7 @@ TForm7::TForm7()
 void TForm7::SpeedButton1Click() {
     const FusionHeatResult result =
         ComputeFusionHeat(Edit2->bytes().toStdString(), Edit3->bytes().toStdString());
-    Edit1->setText(QString::fromStdString(result.heatOfFusion));
+    Edit1->showFromStart(QString::fromStdString(result.heatOfFusion));
     Label9->setText(QString::fromStdString(result.substanceName));
 }
 

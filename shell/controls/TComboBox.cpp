@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QWheelEvent>
 
 #include "shell/controls/UndoHistoryBound.h"
 #include "shell/look/ClassicLook.h"
@@ -16,6 +17,9 @@ TComboBox::TComboBox(QWidget *parent, const char *name, QRect box, const QString
     setCompleter(nullptr);  // completion follows the rule above, not Qt's own
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(8);
+    // Taken by Tab or a click, not by the wheel passing over it while the pupil types
+    // elsewhere.
+    setFocusPolicy(Qt::StrongFocus);
     setGeometry(box);
     UseStandardColours(this);
     lineEdit()->installEventFilter(this);
@@ -86,6 +90,10 @@ bool TComboBox::eventFilter(QObject *watched, QEvent *event) {
 void TComboBox::keyPressEvent(QKeyEvent *event) {
     if (!handleKey(event)) QComboBox::keyPressEvent(event);
 }
+
+// A wheel turned over the closed box would change the substance under the pupil's
+// hand, unseen while they look at the mass they are typing.
+void TComboBox::wheelEvent(QWheelEvent *event) { event->ignore(); }
 
 bool TComboBox::handleKey(QKeyEvent *key) {
     switch (key->key()) {

@@ -6,8 +6,8 @@
 // entry that begins with it (letter case ignored) becomes the chosen row, and the text
 // becomes the candidate followed by the rest of that entry, the rest selected. A
 // candidate that begins no entry is simply typed and chooses nothing. Backspace
-// deletes and leaves no row chosen. `select` is emitted exactly when the chosen row
-// changes to a row.
+// deletes and leaves no row chosen. The mouse wheel chooses nothing. `select` is
+// emitted exactly when the chosen row changes to a row.
 #include <QComboBox>
 #include <QRect>
 
@@ -25,6 +25,7 @@ class TComboBox : public QComboBox {
   protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
 
   private:
     bool handleKey(QKeyEvent *key);

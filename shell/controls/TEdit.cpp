@@ -26,6 +26,11 @@ TEdit::TEdit(QWidget *parent, const char *name, QRect box, const QString &access
     BoundUndoHistory(this);
 }
 
+void TEdit::showFromStart(const QString &text) {
+    setText(text);
+    setCursorPosition(0);
+}
+
 // Entering the box by keyboard selects its text, as in every line edit, but only once
 // the focus itself has been announced to a screen reader: the toolkit announces the
 // focus after this handler has run, and a reader that hears of the selection first

@@ -11,6 +11,10 @@ class TEdit : public QLineEdit {
     TEdit(QWidget *parent, const char *name, QRect box, const QString &accessibleName,
           bool readOnly = false);
 
+    // Shows a new text from its beginning, where a result's magnitude is read, even when
+    // it equals the text already there and the caret was left at its end.
+    void showFromStart(const QString &text);
+
     // The text as the number reader takes it: UTF-8 bytes.
     QByteArray bytes() const { return text().toUtf8(); }
 

@@ -297,6 +297,34 @@ class CalculatorsTest : public QObject {
         Close(Form4);
     }
 
+    // The wheel turned over the closed list, on its text part or its arrow, while the
+    // pupil's focus is elsewhere or in the list itself.
+    void wheelChoosesNoSubstance() {
+        Show(Form4);
+        TComboBox *box = Form4->ComboBox1;
+        box->setFocus();
+        TypeText(box, QStringLiteral("л"));  // Лід
+        QCOMPARE(Form4->selectedHeat, 340);
+        for (bool focusInList : {true, false}) {
+            if (!focusInList) Form4->Edit1->setFocus();
+            for (QWidget *under :
+                 {static_cast<QWidget *>(box->lineEdit()), static_cast<QWidget *>(box)}) {
+                for (int delta : {-120, 120, -120, -120}) {
+                    const QPointF at = under->rect().center();
+                    QWheelEvent wheel(at, under->mapToGlobal(at), {}, {0, delta}, Qt::NoButton,
+                                      Qt::NoModifier, Qt::NoScrollPhase, false);
+                    QApplication::sendEvent(under, &wheel);
+                }
+            }
+        }
+        QCOMPARE(Form4->focusWidget(), Form4->Edit1);  // typing still goes there
+        QCOMPARE(box->chosenRow(), 3);
+        QCOMPARE(box->lineEdit()->text(), QStringLiteral("лід"));  // as typed, then completed
+        QCOMPARE(Form4->selectedHeat, 340);
+        QCOMPARE(Form4->Edit3->text(), QStringLiteral("340"));
+        Close(Form4);
+    }
+
     void substanceListHoldsTheTable() {
         TComboBox *box = Form3->ComboBox1;
         QCOMPARE(box->count(), 16);
@@ -323,6 +351,12 @@ class CalculatorsTest : public QObject {
                 Form4->Edit2->width());
         QCOMPARE(Form4->Edit2->cursorPosition(), 0);
         QCOMPARE(Form4->Edit1->cursorPosition(), Form4->Edit1->text().size());
+        // The same result again, after the pupil went to the end of the box.
+        ClickOn(Form4->Edit2);
+        QTest::keyClick(Form4->Edit2, Qt::Key_End);
+        QCOMPARE(Form4->Edit2->cursorPosition(), Form4->Edit2->text().size());
+        ClickOn(Form4->SpeedButton1);
+        QCOMPARE(Form4->Edit2->cursorPosition(), 0);
         Close(Form4);
     }
 };

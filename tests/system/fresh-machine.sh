@@ -292,7 +292,6 @@ t=$(date +%s)
 "$HERE/../support/desktop-session.sh" --wm openbox --run-dir "$WORK/sessions" \
   "$HERE/start-installed.sh" "$COPY" "$ARTIFACTS" 9>&- || fail "the installed program"
 took "the installed program started and closed" "$t"
-say "main window \"Зелвара\" shown and closed cleanly"
 
 t=$(date +%s)
 timed "$LOGS/remove.log" in_chroot "$COPY" apt-get remove --purge -y -qq plavlennia >/dev/null \
