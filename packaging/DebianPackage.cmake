@@ -18,12 +18,15 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# What a blind pupil needs to hear the program in Ukrainian: the screen reader and a
+# speech server with a voice that speaks Ukrainian.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "orca, speech-dispatcher, speech-dispatcher-espeak-ng")
 if(CMAKE_CROSSCOMPILING AND CMAKE_SYSTEM_PROCESSOR STREQUAL "aarch64")
   # dpkg-shlibdeps reads the host's package database, which knows no arm64 libraries:
   # the packages of the libraries the program links are named here instead.
   set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE arm64)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
   set(CPACK_DEBIAN_PACKAGE_DEPENDS
-      "libc6 (>= 2.34), libgcc-s1 (>= 3.0), libstdc++6 (>= 12), libfontconfig1 (>= 2.12.6), libqt6core6 (>= ${Qt6_VERSION}), libqt6gui6 (>= ${Qt6_VERSION}), libqt6widgets6 (>= ${Qt6_VERSION}), libqt6svg6 (>= ${Qt6_VERSION})")
+      "libc6 (>= 2.34), libgcc-s1 (>= 3.0), libstdc++6 (>= 12), libfontconfig1 (>= 2.12.6), libqt6core6 (>= ${Qt6_VERSION}), libqt6dbus6 (>= ${Qt6_VERSION}), libqt6gui6 (>= ${Qt6_VERSION}), libqt6widgets6 (>= ${Qt6_VERSION}), libqt6svg6 (>= ${Qt6_VERSION})")
 endif()
 include(CPack)

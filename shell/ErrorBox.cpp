@@ -6,16 +6,31 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
+#include <QWindow>
 
 #include "shell/ProgramTitle.h"
 #include "shell/desktop/NativeFrame.h"
 #include "shell/desktop/WindowOrder.h"
+#include "shell/reader/QuietReturn.h"
 
 namespace {
 ErrorBoxPresenter &Presenter() {
     static ErrorBoxPresenter presenter;
     return presenter;
 }
+
+// Once the box goes, readers hear of no window but the one the pupil returns to.
+class QuietWhenHidden : public QObject {
+  public:
+    QuietWhenHidden(QPointer<QWidget> returnTo) : returnTo_(returnTo) {}
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == QEvent::Hide) KeepPassingWindowsFromReaders(returnTo_);
+        return false;
+    }
+
+  private:
+    QPointer<QWidget> returnTo_;
+};
 
 // While the box is open every other window waits for it: a window manager that
 // minimises it anyway would leave the program locked with nothing to click, so the box
@@ -55,8 +70,17 @@ void ErrorBox(const QString &message) {
     QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
     AskForCaptionAndCloseOnly(&box);
+    // The box belongs to the window the pupil was using: when it goes, the window
+    // manager hands the activation straight back to that window, not first to a window
+    // of its own choosing, which a screen reader would announce in passing.
+    if (before && before->windowHandle()) {
+        box.winId();
+        box.windowHandle()->setTransientParent(before->windowHandle());
+    }
     StayOnScreen keeper;
     box.installEventFilter(&keeper);
+    QuietWhenHidden quietReturn(before);
+    box.installEventFilter(&quietReturn);
     box.exec();
     ReturnActivationTo(before);
 }

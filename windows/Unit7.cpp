@@ -59,6 +59,9 @@ TForm7::TForm7()
 
     // Read as one phrase, not letter by letter.
     ReadAsOnePhrase(QStringLiteral("L = Q / m"), {Label14, Label1, Label10, Label3});
+    // The result box tells readers the substance found, in reading order, where the
+    // name's own label would be missed (it lies outside the tab order).
+    DescribeBy(Edit1, {Label32, Label9});
 
     connect(SpeedButton1, &TSpeedButton::clicked, this, Guarded([this] { SpeedButton1Click(); }));
     connect(SpeedButton2, &TSpeedButton::clicked, this, Guarded([this] { SpeedButton2Click(); }));

@@ -17,6 +17,7 @@
 #include "shell/look/ClassicLook.h"
 #include "shell/look/PictureCatalogue.h"
 #include "shell/look/TextStyles.h"
+#include "shell/reader/WindowFocus.h"
 
 namespace {
 TForm *mainForm = nullptr;
@@ -161,6 +162,12 @@ bool TForm::event(QEvent *event) {
         }
     }
     if (event->type() == QEvent::Resize && scrollArea_) scrollArea_->setGeometry(rect());
+    // The toolkit gives the focus to the window's control after this event; a window
+    // with no control to take it takes the focus itself, so that a screen reader hears
+    // of the window however it became active (also by the reader's own keys, whose
+    // window activation it does not announce).
+    if (event->type() == QEvent::WindowActivate)
+        QMetaObject::invokeMethod(this, &TForm::takeFocusIfNothingElse, Qt::QueuedConnection);
     // Put away while the pupil works in it: the window under it takes over, not the one
     // the window manager would pick. (Qt forgets the active window while hiding it, so
     // closeEvent notes it first.)
@@ -169,6 +176,12 @@ bool TForm::event(QEvent *event) {
         closingActive_ = false;
     }
     return handled;
+}
+
+void TForm::takeFocusIfNothingElse() {
+    if (!isActiveWindow() || QApplication::activePopupWidget()) return;
+    if (!focusWidget()) setFocus(Qt::ActiveWindowFocusReason);
+    if (QApplication::focusWidget() == this) TellReadersWindowHasFocus(this);
 }
 
 void TForm::closeEvent(QCloseEvent *event) {

@@ -67,6 +67,9 @@ class TForm : public QWidget {
     void placeAtFirstShowing();
     void applyPlacement();
     void fitMenuBar();
+    // At the first activation of a window with no control that takes the focus, the
+    // window itself takes it (and so it does at each later activation).
+    void takeFocusIfNothingElse();
 
     Design design_;
     QWidget *client_;

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <cmath>
 
+#include "shell/reader/ReaderMarks.h"
+
 TLabel::TLabel(QWidget *parent, const char *name, QRect box, const QString &text, const Look &look)
     : QWidget(parent), text_(text), look_(look), wrapWidth_(box.width()) {
     setObjectName(QLatin1String(name));
@@ -21,6 +23,7 @@ void TLabel::setText(const QString &text) {
     update();
     QAccessibleEvent event(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
+    DescriptionPartChanged(this);
 }
 
 void TLabel::layOut() const {

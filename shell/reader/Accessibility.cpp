@@ -9,6 +9,7 @@
 #include "shell/controls/TSpeedButton.h"
 #include "shell/reader/EditInterface.h"
 #include "shell/reader/ReaderInterfaces.h"
+#include "shell/reader/WindowCoordinates.h"
 
 namespace {
 class PictureButtonInterface : public QAccessibleWidget {
@@ -44,4 +45,5 @@ QAccessibleInterface *Factory(const QString &className, QObject *object) {
 void InstallAccessibility() {
     QAccessible::installFactory(Factory);
     InstallReaderInterfaces();
+    AnswerWindowCoordinates();
 }

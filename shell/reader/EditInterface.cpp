@@ -7,6 +7,7 @@
 #include <QStyleOptionFrame>
 
 #include "shell/reader/BoundedText.h"
+#include "shell/reader/ReaderMarks.h"
 
 namespace {
 // Qt's own interface for a line edit answers a request for the text attributes at an
@@ -40,6 +41,10 @@ class EditInterface : public QAccessibleWidget,
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Value) return edit()->text();
+        if (t == QAccessible::Description) {
+            const QString description = ReaderDescription(widget());
+            if (!description.isEmpty()) return description;
+        }
         return QAccessibleWidget::text(t);
     }
 

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/reader/ReaderMarks.h"
 
+#include <QAccessible>
+#include <QPointer>
+#include <QStringList>
 #include <QVariant>
 #include <QWidget>
 
@@ -8,7 +11,39 @@ namespace {
 constexpr char kHidden[] = "readerHidden";
 constexpr char kPhrase[] = "readerPhrase";
 constexpr char kGroup[] = "readerPhraseGroup";
+constexpr char kDescribedBy[] = "readerDescribedBy";
+constexpr char kDescribes[] = "readerDescribes";
+
+QString ReaderName(QWidget *widget) {
+    QAccessibleInterface *node = QAccessible::queryAccessibleInterface(widget);
+    return node ? node->text(QAccessible::Name) : QString();
+}
 }  // namespace
+
+void DescribeBy(QWidget *widget, std::initializer_list<QWidget *> parts) {
+    QVariantList list;
+    for (QWidget *part : parts) {
+        list.append(QVariant::fromValue(QPointer<QWidget>(part)));
+        part->setProperty(kDescribes, QVariant::fromValue(QPointer<QWidget>(widget)));
+    }
+    widget->setProperty(kDescribedBy, list);
+}
+
+void DescriptionPartChanged(QWidget *part) {
+    const auto described = part->property(kDescribes).value<QPointer<QWidget>>();
+    if (!described) return;
+    QAccessibleEvent event(described.data(), QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+QString ReaderDescription(const QWidget *widget) {
+    QStringList texts;
+    for (const QVariant &entry : widget->property(kDescribedBy).toList())
+        if (const auto part = entry.value<QPointer<QWidget>>()) texts.append(ReaderName(part));
+    if (texts.isEmpty() || texts.last().isEmpty()) return {};
+    texts.removeAll(QString());
+    return texts.join(u' ');
+}
 
 void HideFromReader(QWidget *decoration) { decoration->setProperty(kHidden, true); }
 

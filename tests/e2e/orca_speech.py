@@ -1,8 +1,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""What the Orca screen reader says while a pupil works the heat-of-fusion window by
-keyboard: the name of each entry on the first Tab into it, the result box's number
-whole, the identified substance, and each of the three arithmetic fault messages in
-the error box. Run inside orca-session.sh, which captures Orca's speech to a file.
+"""A blind pupil does the lesson with the Orca screen reader, by keys alone: the picture
+buttons (Продовжити, Обчислити) and the choice of L are found with Orca's flat review and
+pressed with its click key, the entries are reached by Tab. Every step must be heard:
+each window as it opens (also the question window, which has no control to focus, and
+whose activation comes from Orca's own key), Orca's title command and flat review in
+the new window, the result with the substance found, the decimal comma, each fault's
+message in the error box, and after OK only the window the pupil returns to. Run inside
+orca-session.sh, which captures Orca's speech and keeps its debug log line by line.
 
 Usage: orca_speech.py PROGRAM ARTIFACT_DIR
 """
@@ -16,23 +20,22 @@ import time
 import pyatspi
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from desktop import app_by_pid, find, text_of  # noqa: E402
+from desktop import app_by_pid, find, text_of, wait_for  # noqa: E402
 
 
 PROGRAM, ARTIFACTS = sys.argv[1], sys.argv[2]
 CAPTURE = os.environ["SPEECH_CAPTURE"]
+DEBUG_LOG = os.environ["ORCA_DEBUG"]
 os.makedirs(ARTIFACTS, exist_ok=True)
 
+MAIN = "Зелвара"
+QUESTION = "Питання"
+FUSION = "Визначення питомої теплоти плавлення"
+RESULT = "Питома теплота плавлення, кДж/кг"
+HEAT = "Кількість теплоти, кДж"
+MASS = "Маса, кг"
 
-def wait_for(what, predicate, timeout=10.0, step=0.02):
-    end = time.monotonic() + timeout
-    while True:
-        result = predicate()
-        if result:
-            return result
-        if time.monotonic() > end:
-            raise AssertionError(f"timed out waiting for {what}")
-        time.sleep(step)
+transcript = []
 
 
 def spoken():
@@ -41,10 +44,34 @@ def spoken():
         return [line.rstrip("\n").split("|", 1)[-1] for line in f]
 
 
-def says(action, *patterns, timeout=10.0):
+def log_lines():
+    with open(DEBUG_LOG, encoding="utf-8", errors="replace") as f:
+        return f.read().splitlines()
+
+
+def orca_done(mark):
+    """Waits until Orca has handled everything that reached it since the log line
+    `mark`: every event it took up is finished, and its log has not grown for a quarter
+    of a second (Orca logs each event and key as it takes it up)."""
+    end = time.monotonic() + 15
+    seen = -1
+    while time.monotonic() < end:
+        lines = log_lines()
+        taken = lines[mark:]
+        balanced = (sum("vvvvv PROCESS OBJECT EVENT" in line for line in taken)
+                    == sum("^^^^^ PROCESS OBJECT EVENT" in line for line in taken))
+        if balanced and len(lines) == seen:
+            return
+        seen = len(lines) if balanced else -1
+        time.sleep(0.25)
+    raise AssertionError("Orca never finished what it took up")
+
+
+def says(step, action, *patterns, absent=None):
     """Does action, then waits until the utterances after it match the patterns, one
-    after another in this order, and Orca has gone quiet; returns those utterances."""
-    mark = len(spoken())
+    after another in this order, and Orca is done; returns those utterances. An
+    utterance matching `absent` before the last pattern fails the step."""
+    mark, log_mark = len(spoken()), len(log_lines())
     action()
 
     def heard_all():
@@ -52,109 +79,152 @@ def says(action, *patterns, timeout=10.0):
         return all(any(re.search(p, u) for u in rest) for p in patterns)
 
     try:
-        wait_for(f"Orca to say {patterns}", heard_all, timeout)
-    except AssertionError:
-        raise AssertionError(f"Orca did not say {patterns}; it said {spoken()[mark:]}") from None
-    count = len(spoken())  # the rest of what it says about the same thing
-    while True:
-        time.sleep(0.5)
-        if len(spoken()) == count:
-            return spoken()[mark:]
-        count = len(spoken())
+        wait_for(f"Orca to say {patterns}", heard_all, 10)
+    except TimeoutError:
+        raise AssertionError(f"{step}: Orca did not say {patterns}; it said {spoken()[mark:]}") from None
+    orca_done(log_mark)
+    said = spoken()[mark:]
+    transcript.append(f"== {step}")
+    transcript.extend(said)
+    if absent:
+        for utterance in said:
+            if re.search(patterns[-1], utterance):
+                break
+            if re.search(absent, utterance):
+                raise AssertionError(f"{step}: Orca said {utterance!r} on the way: {said}")
+    return said
 
 
-RESULT_NAME = r"Питома теплота плавлення, кДж/кг"
+def quietly(action):
+    """Does action (typing: Orca does not echo keys here) and waits until Orca is done."""
+    log_mark = len(log_lines())
+    action()
+    orca_done(log_mark)
+
+
+def key(*names):
+    return lambda: subprocess.run(["xdotool", "key", "--delay", "60", *names], check=True)
+
+
+def orca_key(name):
+    """A key with Orca's modifier (Insert) held."""
+    return lambda: subprocess.run(["xdotool", "keydown", "Insert", "key", name, "keyup", "Insert"],
+                                  check=True)
+
+
+def typed(text):
+    return lambda: subprocess.run(["xdotool", "type", "--delay", "40", text], check=True)
 
 
 def word(text):
     """An utterance that holds text as a whole word."""
-    return r"(^|\s)" + re.escape(text) + r"(\s|$)"
+    return r"(^|\s)" + re.escape(text) + r"([\s.,]|$)"
 
 
-def key(name):
-    return lambda: subprocess.run(["xdotool", "key", name], check=True)
+def review_to(step, pattern, limit=40):
+    """Orca's flat review from the top of the active window, line by line until a line
+    holds something that matches, then along that line item by item until Orca says
+    the item."""
+    said = says(f"{step}: review from the top", orca_key("KP_Home"), r".")
+    for _ in range(limit):
+        if any(re.search(pattern, u) for u in said):
+            break
+        said = says(f"{step}: next line", key("KP_Page_Up"), r".")
+    else:
+        raise AssertionError(f"{step}: no line of flat review holds {pattern}")
+    said = says(f"{step}: first item", key("KP_Begin"), r".")
+    for _ in range(limit):
+        if any(re.search(pattern, u) for u in said):
+            return
+        said = says(f"{step}: next item", key("KP_Right"), r".")
+    raise AssertionError(f"{step}: flat review never reached {pattern}")
 
 
-def press(accessible):
-    """The control's own accessible action, as a screen reader's user activates it."""
-    action = accessible.queryAction()
-    names = [action.getName(i) for i in range(action.nActions)]
-    for name in ("Press", "Toggle", "click"):
-        if name in names:
-            return lambda: action.doAction(names.index(name))
-    raise AssertionError(f"no press action among {names}")
-
-
-def focused(accessible):
-    return accessible.getState().contains(pyatspi.STATE_FOCUSED)
-
-
-transcript = []
-
-
-def note(step, utterances):
-    transcript.append(f"== {step}")
-    transcript.extend(utterances)
+def click_reviewed(step, *patterns, absent=None):
+    """Orca's click key on the item under flat review."""
+    return says(step, key("KP_Divide"), *patterns, absent=absent)
 
 
 process = subprocess.Popen([PROGRAM])
 try:
     app = wait_for("the program in the accessibility tree", lambda: app_by_pid(process.pid), 15)
-    go_on = wait_for("the continue button", lambda: find(app, pyatspi.ROLE_PUSH_BUTTON, "Продовжити"))
-    press(go_on)()
-    choice = wait_for("the L choice",
-                      lambda: find(app, pyatspi.ROLE_RADIO_BUTTON, "Знайти питому теплоту плавлення L"))
+    wait_for("the main window announced", lambda: any(MAIN in u for u in spoken()), 15)
+    orca_done(0)
 
-    # The window opens with the focus on the (empty) result box.
-    note("open the heat-of-fusion window", says(press(choice), RESULT_NAME))
-    result = find(app, pyatspi.ROLE_TEXT, "Питома теплота плавлення, кДж/кг")
-    heat = find(app, pyatspi.ROLE_TEXT, "Кількість теплоти, кДж")
-    mass = find(app, pyatspi.ROLE_TEXT, "Маса, кг")
-    compute = find(app, pyatspi.ROLE_PUSH_BUTTON, "Обчислити")
-    wait_for("the result box focused", lambda: focused(result))
+    # Продовжити, found and pressed with flat review: the question window has no control
+    # to focus, and its activation comes from Orca's own key; it must be heard all the same.
+    review_to("find Продовжити", r"Продовжити")
+    click_reviewed("press Продовжити", r"Що вам необхідно знайти")
+    question = wait_for("the question window", lambda: next(
+        (w for w in app if w and w.name == QUESTION
+         and w.getState().contains(pyatspi.STATE_ACTIVE)), None))
+    says("Orca's title command", orca_key("KP_Enter"), word(QUESTION))
+    said = says("flat review: current line", key("KP_Up"), r".")
+    if not any("Що вам необхідно знайти" in u or "Знайти" in u for u in said):
+        raise AssertionError(f"flat review is not in the question window: {said}")
 
-    # The first Tab into each entry speaks its name.
-    note("Tab", says(key("Tab"), r"Кількість теплоти, кДж"))
-    subprocess.run(["xdotool", "type", "--delay", "20", "680"], check=True)
-    wait_for("680 in the heat entry", lambda: text_of(heat) == "680")
-    note("type 680, Tab", says(key("Tab"), r"Маса, кг"))
-    subprocess.run(["xdotool", "type", "--delay", "20", "2"], check=True)
-    wait_for("2 in the mass entry", lambda: text_of(mass) == "2")
+    # The choice of L, also with flat review: the calculator opens on its result box.
+    review_to("find the L choice", r"плавлення L")
+    click_reviewed("choose L", word(FUSION), re.escape(RESULT))
+    fusion = wait_for("the calculator", lambda: next(
+        (w for w in app if w and w.name == FUSION), None))
+    result = find(fusion, pyatspi.ROLE_TEXT, RESULT)
+    heat = find(fusion, pyatspi.ROLE_TEXT, HEAT)
+    mass = find(fusion, pyatspi.ROLE_TEXT, MASS)
 
-    press(compute)()
+    def compute(step, heat_text, mass_text, *patterns, absent=None):
+        """Tab to the heat entry (from the result box), type, Tab to the mass entry,
+        type, then Обчислити by flat review."""
+        says(f"{step}: Tab to the heat", key("Tab"), re.escape(HEAT))
+        quietly(typed(heat_text))
+        wait_for("the heat typed", lambda: text_of(heat) == heat_text)
+        says(f"{step}: Tab to the mass", key("Tab"), re.escape(MASS))
+        quietly(typed(mass_text))
+        wait_for("the mass typed", lambda: text_of(mass) == mass_text)
+        review_to(f"{step}: find Обчислити", r"Обчислити")
+        if patterns:
+            return click_reviewed(f"{step}: press Обчислити", *patterns, absent=absent)
+        # The result box changes without the focus: before the next key, Orca must have
+        # handled that change, or it would take the box's stale caret event for the
+        # focus arriving there and take the box over without a word.
+        log_mark = len(log_lines())
+        key("KP_Divide")()
+        wait_for("Orca to take up the new result", lambda: any(
+            "Dequeued object:text-changed:insert [text | " + RESULT in line
+            for line in log_lines()[log_mark:]), 20)
+        orca_done(log_mark)
+
+    def back_to_result(step, value, substance):
+        """Tab from the mass entry to the result box: its name, its whole number and the
+        substance found, in the ordinary reading of the box."""
+        says(step, key("Tab"), re.escape(RESULT), word(value),
+             r"Можливо ця речовина\s+" + re.escape(substance))
+
+    compute("680 and 2", "680", "2")
     wait_for("the result", lambda: text_of(result) == "   340.00")
-    # A pupil's pause before moving on. Orca handles keys ahead of the events it has
-    # queued; were the Tab handled before the result box's caret event from the
-    # computation, Orca would take that stale event for the focus arriving (the box is
-    # focused by then) and take the box over silently.
-    time.sleep(1.0)
+    back_to_result("Tab to the result", "340.00", "Лід")
 
-    # Each box is read by its name and then its whole text, the last character included
-    # (a one-character text is otherwise lost altogether).
-    note("compute, Tab to the result box", says(key("Tab"), RESULT_NAME, word("340.00")))
-    # The window's line that holds the result, in flat review: the name as well.
-    note("flat review: current line", says(key("KP_Up"), r"Лід"))
-    note("shift+Tab back to the mass", says(key("shift+Tab"), r"Маса, кг", word("2")))
-    note("Tab to the result box again", says(key("Tab"), RESULT_NAME, word("340.00")))
+    # The decimal comma: 5,9 and 0,1 give 59 (read up to the comma, they would fault).
+    compute("5,9 and 0,1", "5,9", "0,1")
+    wait_for("the result", lambda: text_of(result) == "    59.00")
+    back_to_result("Tab to the result", "59.00", "Олово")
 
-    # Each fault's message in the error box; OK closes it.
+    # Each fault's message is spoken as the error box opens; after OK the pupil hears
+    # the calculator and its entry, and never the main window on the way.
     for heat_text, mass_text, message in (("680", "0", "Floating point division by zero."),
                                           ("0", "0", "Invalid floating point operation."),
                                           ("1e400", "2", "Floating point overflow.")):
-        heat.queryEditableText().setTextContents(heat_text)
-        mass.queryEditableText().setTextContents(mass_text)
-        wait_for("the entries", lambda: (text_of(heat), text_of(mass)) == (heat_text, mass_text))
-        note(f"compute with heat {heat_text}, mass {mass_text}",
-             says(press(compute), "^" + re.escape(message) + "$"))
+        compute(f"fault {heat_text}/{mass_text}", heat_text, mass_text, "^" + re.escape(message) + "$")
         box = wait_for("the error box", lambda: next(
             (w for w in app if w and w.getRole() == pyatspi.ROLE_ALERT), None))
         ok = wait_for("the OK button", lambda: find(box, pyatspi.ROLE_PUSH_BUTTON, "OK"))
-        wait_for("OK focused", lambda: focused(ok))
-        key("Return")()
-        wait_for("the error box to go", lambda: not any(
-            w and w.getRole() == pyatspi.ROLE_ALERT for w in app), 5)
-        if text_of(result) != "   340.00":
+        wait_for("OK focused", lambda: ok.getState().contains(pyatspi.STATE_FOCUSED))
+        says(f"fault {heat_text}/{mass_text}: OK", key("Return"), word(FUSION), re.escape(MASS),
+             absent=re.escape(MAIN))
+        if text_of(result) != "    59.00":
             raise AssertionError(f"the fault changed the result box to {text_of(result)!r}")
+        says(f"fault {heat_text}/{mass_text}: back to the result", key("shift+Tab", "shift+Tab"),
+             re.escape(RESULT))
 
     print("\n".join(transcript))
     print("orca-speech: passed")

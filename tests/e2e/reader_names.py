@@ -2,7 +2,8 @@
 """What a screen reader hears, read back over AT-SPI from the real program: each formula
 as one phrase, pictures by their Ukrainian names and no decoration, windows as frames
 and dialogs, labels with text a reader can go through by word, the about window in
-reading order, and the error box modal.
+reading order, the error box modal, and in each of the nineteen windows every node's box
+the same in window coordinates (from the window's corner) as on the desktop.
 
 Usage: reader_names.py PROGRAM
 """
@@ -49,10 +50,38 @@ def names(root, role):
     return [n.name for n in descendants(root) if n.getRole() == role]
 
 
+boxes_checked = set()
+
+
+def check_boxes(app):
+    """Every showing window not yet checked: each node's box in window coordinates is its
+    desktop box moved by the window's corner, of the same size."""
+    for win in app:
+        if win is None or not showing(win) or win.name in boxes_checked:
+            continue
+        boxes_checked.add(win.name)
+        corner = win.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        for node in [win] + descendants(win):
+            if not showing(node):  # e.g. the rows of a closed substance list
+                continue
+            try:
+                component = node.queryComponent()
+            except NotImplementedError:
+                continue
+            d = component.getExtents(pyatspi.DESKTOP_COORDS)
+            w = component.getExtents(pyatspi.WINDOW_COORDS)
+            expected = (d.x - corner.x, d.y - corner.y, d.width, d.height)
+            if (w.x, w.y, w.width, w.height) != expected:
+                check(False, f"{win.name}: {node.getRoleName()} {node.name!r} is {tuple(w)} in window"
+                             f" coordinates, {tuple(d)} on the desktop; expected {expected}")
+                break
+
+
 process = subprocess.Popen([PROGRAM])
 try:
     app = wait_for("the program", lambda: app_by_pid(process.pid))
     main = wait_for("the main window", lambda: window(app, "Зелвара"))
+    check_boxes(app)
     check(main.getRole() == pyatspi.ROLE_FRAME, f"main window is {main.getRoleName()}, not a frame")
     check(not any(n.getRole() == pyatspi.ROLE_IMAGE for n in descendants(main)),
           "the main window's texture or frame strips reach the reader")
@@ -70,7 +99,9 @@ try:
     word = label.queryText().getTextAtOffset(4, 1)
     check(word[0] == "метод", f"the word at 4 is {word}")
 
+    check_boxes(app)
     about = open_from_menu(app, "Про програму", "Про програму")
+    check_boxes(app)
     check(about.getRole() == pyatspi.ROLE_DIALOG, f"about is {about.getRoleName()}")
     order = [n.name for n in descendants(about) if n.getRole() in (pyatspi.ROLE_LABEL, pyatspi.ROLE_IMAGE)]
     check(order[:5] == ["Портрет автора", "Зелвара", "Version 2.0", "Плавлення", "і кристалізація"],
@@ -78,6 +109,7 @@ try:
 
     press(wait_for("continue", lambda: find(main, pyatspi.ROLE_PUSH_BUTTON, "Продовжити")))
     question = wait_for("the question", lambda: window(app, "Питання"))
+    check_boxes(app)
     check(names(question, pyatspi.ROLE_IMAGE) == ["Сніговик"], f"question pictures: {names(question, pyatspi.ROLE_IMAGE)}")
 
     formulas = {"Знайти кількість теплоти Q": ("Визначення кількості теплоти", "Q = m·L"),
@@ -93,6 +125,7 @@ try:
         calculator = wait_for(title, lambda: next(
             (w for w in app if w is not None and showing(w) and w.name.startswith("Визначення")
              and formula in names(w, pyatspi.ROLE_LABEL)), None), timeout=10)
+        check_boxes(app)
         check(calculator.getRole() == pyatspi.ROLE_DIALOG, f"{calculator.name} is {calculator.getRoleName()}")
         check(not names(calculator, pyatspi.ROLE_IMAGE), f"frame strips in {calculator.name}")
         if formula != "L = Q / m":
@@ -106,6 +139,17 @@ try:
         (w for w in app if w is not None and w.getRole() == pyatspi.ROLE_ALERT and showing(w)), None))
     check(box.getState().contains(pyatspi.STATE_MODAL), "the error box is not modal for the reader")
     press(find(box, pyatspi.ROLE_PUSH_BUTTON, "OK"))
+    wait_for("the error box gone", lambda: not any(
+        w is not None and w.getRole() == pyatspi.ROLE_ALERT and showing(w) for w in app))
+
+    # The twelve definition windows, each opened from the menu.
+    for item in ("Теплообмін", "Теплопровідність", "Конвекція", "Променевий теплообмін",
+                 "Кількість теплоти", "Нагрівання", "Охолодження", "Плавлення", "Тверднення",
+                 "Пароутворення", "Конденсація", "Горіння"):
+        before = len(boxes_checked)
+        press(wait_for(item, lambda: find(main, pyatspi.ROLE_MENU_ITEM, item)))
+        wait_for(f"the window of {item}", lambda: check_boxes(app) or len(boxes_checked) > before)
+    check(len(boxes_checked) == 19, f"boxes checked in {len(boxes_checked)} windows: {sorted(boxes_checked)}")
 finally:
     process.kill()
     process.wait()
