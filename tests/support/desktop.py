@@ -98,9 +98,25 @@ def iconic(wid):
     return "Iconic" in (attempt("xprop", "-id", wid, "WM_STATE"))
 
 
-def stacking():
-    out = attempt("xprop", "-root", "_NET_CLIENT_LIST_STACKING").split("#")[-1]
-    return [int(w, 16) for w in out.replace(",", " ").split()]
+def stacking(from_wm=True):
+    """Client windows from bottom to top: the window manager's list, or where it keeps
+    none (or, from_wm False, one that is not the order on screen), the X server's own
+    order of the top-level frames."""
+    out = attempt("xprop", "-root", "_NET_CLIENT_LIST_STACKING") if from_wm else ""
+    if "#" in out:
+        return [int(w, 16) for w in out.split("#")[-1].replace(",", " ").split()]
+    order, top = [], None
+    for line in attempt("xwininfo", "-root", "-tree").splitlines():
+        stripped = line.lstrip()
+        if not stripped.startswith("0x"):
+            continue
+        depth = len(line) - len(stripped)
+        wid = int(stripped.split()[0], 16)
+        if depth <= 5:
+            top = wid
+        elif '"' in stripped and top is not None and wid not in order:
+            order.append(wid)
+    return list(reversed(order))  # xwininfo lists the topmost first
 
 
 def key(*keys):
