@@ -447,7 +447,7 @@ def check_close_activates_previous(p):
     vapour = p.open_definition(VAPOUR, 2, 5)
     for (how, close), title in zip(ways, (MASS, HEAT, MASS)):  # each click on the question changes its mark
         calculator = p.open_calculator(title)
-        p.activate(vapour, edge=(6, 6))
+        p.activate(vapour)  # its title bar: the main window covers the rest
         p.activate(calculator, edge=(4, 300))  # its left blue edge, below Пароутворення
         close(calculator)
         p.gone(title)

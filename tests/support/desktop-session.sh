@@ -101,6 +101,11 @@ if [ "$WM" = weston ]; then
   export INPUT_DISPLAY=$DISPLAY WAYLAND_DISPLAY=wl-plavlennia
   export DISPLAY=$(grep -o 'xserver listening on display :[0-9]*' "$RT/wm.log" | head -1 | grep -o ':[0-9]*')
   wait_for 10000 xprop -root _NET_SUPPORTING_WM_CHECK || exit 1   # the first X client starts XWayland
+  # Weston's X11 seat moves its pointer by the difference from the last position it
+  # saw, which it misses when its window is mapped before its seat is ready (a loaded
+  # machine): pushed into one corner and then the other, the pointer is where the X
+  # server's is from then on.
+  DISPLAY=$INPUT_DISPLAY xdotool mousemove "${SCREEN%x*}" "${SCREEN#*x}" sleep 0.1 mousemove 0 0 sleep 0.1
 else
   wait_for 60000 wm_ready || { cat "$RT/wm.log" >&2; exit 1; }   # slow on a loaded machine
 fi

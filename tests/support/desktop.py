@@ -101,21 +101,21 @@ def iconic(wid):
 def stacking(from_wm=True):
     """Client windows from bottom to top: the window manager's list, or where it keeps
     none (or, from_wm False, one that is not the order on screen), the X server's own
-    order of the top-level frames."""
+    order of the top-level windows, each standing for the first client window inside it
+    (the one with a class: window managers name their frame parts too)."""
     out = attempt("xprop", "-root", "_NET_CLIENT_LIST_STACKING") if from_wm else ""
     if "#" in out:
         return [int(w, 16) for w in out.split("#")[-1].replace(",", " ").split()]
-    order, top = [], None
+    order, taken = [], True
     for line in attempt("xwininfo", "-root", "-tree").splitlines():
         stripped = line.lstrip()
         if not stripped.startswith("0x"):
             continue
-        depth = len(line) - len(stripped)
-        wid = int(stripped.split()[0], 16)
-        if depth <= 5:
-            top = wid
-        elif '"' in stripped and top is not None and wid not in order:
-            order.append(wid)
+        if len(line) - len(stripped) <= 5:  # a child of the root: a frame, or a bare client
+            taken = False
+        if not taken and ': ("' in stripped:
+            order.append(int(stripped.split()[0], 16))
+            taken = True
     return list(reversed(order))  # xwininfo lists the topmost first
 
 
