@@ -205,9 +205,14 @@ def outer_rect(wid):
     return left - el, top - et, width + el + er, height + et + eb
 
 
+TITLE_CLICKS = {}  # window: when its title bar was last clicked
+DOUBLE_CLICK_TIME = 0.6  # GTK's 400 ms, and room
+
+
 def click_title(wid):
-    """A real click on the window's title bar, at the middle of the widest part of it
-    that no other window covers, clear of the icon and the buttons at its ends."""
+    """A real click on the window's title bar, on the widest part of it that no other
+    window covers, clear of the icon and the buttons at its ends: in its middle row if
+    that is free, else in the row nearest to it that is."""
     left, top, width, _ = client_rect(wid)
     title_height = (frame_extents(wid) or [0, 0, 0, 0])[2]
     if not does("publishes frame extents"):
@@ -216,20 +221,26 @@ def click_title(wid):
         click(wid, 12, 6)
         return
     assert title_height > 4, f"no title bar above {wid}"
-    y = top - max(3, title_height // 2)
-    spans = [(left + 48, left + width - 80)]
     order = stacking()
-    for upper in order[order.index(int(wid)) + 1:] if int(wid) in order else []:
-        if not mapped(str(upper)):
-            continue
-        x0, y0, w0, h0 = outer_rect(str(upper))
-        if not y0 <= y < y0 + h0:
-            continue
-        spans = [piece for a, b in spans for piece in ((a, min(b, x0)), (max(a, x0 + w0), b))
-                 if piece[1] - piece[0] >= 30]
-    assert spans, f"the title bar of {wid} is covered"
-    a, b = max(spans, key=lambda span: span[1] - span[0])
-    click_at((a + b) // 2, y)
+    uppers = [outer_rect(str(w)) for w in (order[order.index(int(wid)) + 1:] if int(wid) in order else [])
+              if mapped(str(w))]
+    middle = top - max(3, title_height // 2)
+    for y in sorted(range(top - title_height + 2, top - 1), key=lambda row: abs(row - middle)):
+        spans = [(left + 48, left + width - 80)]
+        for x0, y0, w0, h0 in uppers:
+            if y0 <= y < y0 + h0:
+                spans = [piece for a, b in spans for piece in ((a, min(b, x0)), (max(a, x0 + w0), b))
+                         if piece[1] - piece[0] >= 30]
+        if spans:
+            a, b = max(spans, key=lambda span: span[1] - span[0])
+            # Two clicks on one title bar within the double-click time make a double click
+            # (which metacity answers without raising): a pupil's next click comes later.
+            last = TITLE_CLICKS.get(wid, -10.0)
+            time.sleep(max(0.0, last + DOUBLE_CLICK_TIME - time.monotonic()))
+            click_at((a + b) // 2, y)
+            TITLE_CLICKS[wid] = time.monotonic()
+            return
+    raise AssertionError(f"the title bar of {wid} is covered")
 
 
 def click_main_edge(p):
