@@ -205,6 +205,7 @@ def outer_rect(wid):
     return left - el, top - et, width + el + er, height + et + eb
 
 
+UNTOLD_TITLE_HEIGHT = 24  # Weston's title bars, 27 px, less a margin
 TITLE_CLICKS = {}  # window: when its title bar was last clicked
 DOUBLE_CLICK_TIME = 0.6  # GTK's 400 ms, and room
 
@@ -216,10 +217,9 @@ def click_title(wid):
     left, top, width, _ = client_rect(wid)
     title_height = (frame_extents(wid) or [0, 0, 0, 0])[2]
     if not does("publishes frame extents"):
-        # Where the title bar lies is not told: the pupil clicks the window's top edge.
+        # Where the title bar lies is not told; it is drawn right above the window.
         assert title_height == 0, f"{WM} now publishes frame extents"
-        click(wid, 12, 6)
-        return
+        title_height = UNTOLD_TITLE_HEIGHT
     assert title_height > 4, f"no title bar above {wid}"
     order = stacking()
     uppers = [outer_rect(str(w)) for w in (order[order.index(int(wid)) + 1:] if int(wid) in order else [])
@@ -241,6 +241,19 @@ def click_title(wid):
             TITLE_CLICKS[wid] = time.monotonic()
             return
     raise AssertionError(f"the title bar of {wid} is covered")
+
+
+def drag_title(wid, dx, dy):
+    """Drags the window by the middle of its title bar, pressed, moved in steps, released."""
+    left, top, width, _ = client_rect(wid)
+    title_height = (frame_extents(wid) or [0, 0, 0, 0])[2] or UNTOLD_TITLE_HEIGHT
+    x, y = left + width // 2, top - title_height // 2
+    env = dict(os.environ, DISPLAY=os.environ.get("INPUT_DISPLAY") or os.environ["DISPLAY"])
+    steps = [("mousemove", str(x), str(y)), ("mousedown", "1")] + \
+        [("mousemove", str(x + dx * i // 10), str(y + dy * i // 10)) for i in range(1, 11)] + [("mouseup", "1")]
+    for step in steps:
+        subprocess.run(["xdotool", *step], check=True, env=env)
+        time.sleep(0.03)
 
 
 def click_main_edge(p):
@@ -306,27 +319,29 @@ def check_hints(p):
 
 def check_ordinary_stacking_hints(p):
     """Tool windows are transient for nothing, and only the main window has a task-bar
-    entry."""
-    question = p.open_from_main()
-    vapour = p.open_definition(VAPOUR, 2, 5)
-    for title, wid in ((QUESTION, question), (VAPOUR, vapour)):
+    entry, also when shown again."""
+    def off_task_bar(title, wid):
         assert prop(wid, "WM_TRANSIENT_FOR") is None, f"{title} is transient for {prop(wid, 'WM_TRANSIENT_FOR')}"
         states = prop(wid, "_NET_WM_STATE") or ""
         if not does("keeps the client's window states"):
             # It rewrites the states of a window it maps (and has no task bar).
             assert "SKIP_TASKBAR" not in states, f"{WM} now keeps the window states: {states!r}"
-            continue
+            return
         assert "_NET_WM_STATE_SKIP_TASKBAR" in states, f"{title} on the task bar: {states!r}"
         assert prop(wid, "_NET_WM_WINDOW_TYPE") == "_NET_WM_WINDOW_TYPE_NORMAL", prop(wid, "_NET_WM_WINDOW_TYPE")
+
+    question = p.open_from_main()
+    off_task_bar(QUESTION, question)
+    # Hidden and shown again, a window is still off the task bar.
+    p.wait_active(question, "the question active")
+    click(question, *M_CHOICE)
+    click(p.shown(MASS), *BACK)
+    p.gone(MASS)
+    p.wait_active(p.main, "the main window active after Спочатку")
+    off_task_bar(f"{QUESTION}, shown again", p.open_from_main())
+    off_task_bar(VAPOUR, p.open_definition(VAPOUR, 2, 5))
     states = prop(p.main, "_NET_WM_STATE") or ""
     assert "SKIP_TASKBAR" not in states, f"the main window is off the task bar: {states!r}"
-    # Hidden and shown again, a window is still off the task bar.
-    calculator = p.open_calculator()
-    click(calculator, *BACK)
-    p.gone(MASS)
-    question = p.open_from_main()
-    assert ("_NET_WM_STATE_SKIP_TASKBAR" in (prop(question, "_NET_WM_STATE") or "")) == \
-        does("keeps the client's window states"), "shown again: on the task bar"
 
 
 def check_allowed_actions(p):
@@ -394,6 +409,8 @@ def check_main_comes_to_front(p):
     else:
         time.sleep(1)
         assert outer_rect(calculator)[0] == x, f"{WM} now moves windows on request"
+        drag_title(calculator, 220, 40)  # as the pupil moves it
+        wait_for("the calculator dragged", lambda: outer_rect(calculator)[0] == x + 220, 4)
     for how, do in (("its title bar", lambda: click_title(p.main)), ("its blue edge", lambda: click_main_edge(p))):
         do()
         p.wait_in_front(p.main, calculator, f"the main window in front after a click on {how}")
@@ -646,7 +663,9 @@ for name, check in CHECKS:
         verdict = f"FAIL: {error}"
         failed += 1
         traceback.print_exc()
-        attempt("import", "-window", "root", os.path.join(ARTIFACTS, f"{WM}-failed-{check.__name__}.png"))
+        # The screen as the pupil sees it (under Weston, the outer X server's).
+        subprocess.run(["import", "-window", "root", os.path.join(ARTIFACTS, f"{WM}-failed-{check.__name__}.png")],
+                       capture_output=True, env=dict(os.environ, DISPLAY=os.environ.get("INPUT_DISPLAY") or os.environ["DISPLAY"]))
     finally:
         program.end()
     print(f"{WM} | {name} | {verdict} | {time.monotonic() - started:.1f} s", flush=True)
