@@ -12,8 +12,8 @@
 void RunGuarded(const std::function<void()> &handler) {
     try {
         handler();
-    } catch (const ArithmeticFault &fault) {
-        ResetArithmeticState();
+    } catch (const physics::ArithmeticFault &fault) {
+        physics::ResetArithmeticState();
         if (QWidget *grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
         ErrorBox(QString::fromLatin1(fault.what()));
     }

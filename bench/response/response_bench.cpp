@@ -21,6 +21,8 @@
 #include "windows/Forms.h"
 #include "windows/Unit7.h"
 
+using namespace physics;
+
 namespace {
 // Notes when a widget has been painted.
 class PaintWatch : public QObject {
