@@ -11,11 +11,11 @@ pairs=${PAIRS:-20} warmups=${WARMUPS:-3}
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
 
-one() {  # one LABEL COMMAND... -> "LABEL ms kib" on $out
+one() {  # one LABEL COMMAND... -> "LABEL map_ms paint_ms hwm_kib pss_kib" on $out
   local label=$1 line
   shift
   line=$("$probe" "$@")
-  line=${line//ms=/}; line=${line//hwm_kib=/}
+  line=${line//paint_ms=/}; line=${line//ms=/}; line=${line//hwm_kib=/}; line=${line//pss_kib=/}
   echo "$label $line" >>"$out"
 }
 for ((i = 0; i < warmups; i++)); do
@@ -41,20 +41,34 @@ round_ratio() {
 mib() { awk -v a="$1" 'BEGIN { printf "%.1f", a / 1024 }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
 
-read -r pt ptmin ptmax < <(stat program 2)
-read -r ft ftmin ftmax < <(stat floor 2)
-read -r mt mtmin mtmax < <(stat menu 2)
-read -r pm pmmin pmmax < <(stat program 3)
-read -r fm fmmin fmmax < <(stat floor 3)
-read -r mm mmmin mmmax < <(stat menu 3)
 echo "$pairs rounds after $warmups warm-ups, interleaved; median (min-max)"
 printf "%-26s %24s %24s %24s\n" "" program floor "floor with menu bar"
-printf "%-26s %7.1f ms (%.1f-%.1f) %7.1f ms (%.1f-%.1f) %7.1f ms (%.1f-%.1f)\n" \
-  "launch to window viewable" "$pt" "$ptmin" "$ptmax" "$ft" "$ftmin" "$ftmax" "$mt" "$mtmin" "$mtmax"
-printf "%-26s %6s MiB (%s-%s) %6s MiB (%s-%s) %6s MiB (%s-%s)\n" \
-  "peak resident (VmHWM)" "$(mib "$pm")" "$(mib "$pmmin")" "$(mib "$pmmax")" \
-  "$(mib "$fm")" "$(mib "$fmmin")" "$(mib "$fmmax")" "$(mib "$mm")" "$(mib "$mmmin")" "$(mib "$mmmax")"
-echo "ratios, program / floor:               time $(ratio "$pt" "$ft") (rounds $(round_ratio floor 2))," \
-  "memory $(ratio "$pm" "$fm") (rounds $(round_ratio floor 3))"
-echo "ratios, program / floor with menu bar: time $(ratio "$pt" "$mt") (rounds $(round_ratio menu 2))," \
-  "memory $(ratio "$pm" "$mm") (rounds $(round_ratio menu 3))"
+row_ms() {  # row_ms TITLE COLUMN
+  local p f m
+  p=$(stat program "$2"); f=$(stat floor "$2"); m=$(stat menu "$2")
+  # shellcheck disable=SC2086
+  set -- "$1" $p $f $m
+  printf "%-26s %7.1f ms (%.1f-%.1f) %7.1f ms (%.1f-%.1f) %7.1f ms (%.1f-%.1f)\n" "$@"
+}
+row_mib() {  # row_mib TITLE COLUMN
+  local p f m v cells=()
+  p=$(stat program "$2"); f=$(stat floor "$2"); m=$(stat menu "$2")
+  for v in $p $f $m; do cells+=("$(mib "$v")"); done
+  printf "%-26s %6s MiB (%s-%s) %6s MiB (%s-%s) %6s MiB (%s-%s)\n" "$1" "${cells[@]}"
+}
+row_ms "launch to window viewable" 2
+row_ms "launch to first paint" 3
+row_mib "peak resident (VmHWM)" 4
+row_mib "proportional set (Pss)" 5
+# ratios of the medians, and (in brackets) the median of the per-round ratios
+ratios() {  # ratios LABEL
+  local what col p o text=""
+  for what in "map 2" "paint 3" "VmHWM 4" "Pss 5"; do
+    col=${what#* }
+    p=$(stat program "$col" | cut -d' ' -f1); o=$(stat "$1" "$col" | cut -d' ' -f1)
+    text+="${what% *} $(ratio "$p" "$o") (rounds $(round_ratio "$1" "$col")), "
+  done
+  echo "${text%, }"
+}
+echo "ratios, program / floor:               $(ratios floor)"
+echo "ratios, program / floor with menu bar: $(ratios menu)"
