@@ -16,8 +16,8 @@ void RunGuarded(const std::function<void()> &handler) {
     FinishPreparation();
     try {
         handler();
-    } catch (const ArithmeticFault &fault) {
-        ResetArithmeticState();
+    } catch (const physics::ArithmeticFault &fault) {
+        physics::ResetArithmeticState();
         if (QWidget *grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
         ErrorBox(QString::fromLatin1(fault.what()));
     }

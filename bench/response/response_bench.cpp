@@ -25,6 +25,8 @@
 #include "windows/Unit1.h"
 #include "windows/Unit7.h"
 
+using namespace physics;
+
 namespace {
 // Notes when a widget has been painted, and how often.
 class PaintWatch : public QObject {
