@@ -11,6 +11,8 @@
 #include "windows/Looks.h"
 #include "windows/SubstanceList.h"
 
+using physics::ComputeMass;
+
 using namespace looks;
 
 TForm3::TForm3()

@@ -12,6 +12,8 @@
 #include "windows/Looks.h"
 #include "windows/SubstanceList.h"
 
+using physics::ComputeHeatQuantity;
+
 using namespace looks;
 
 TForm4::TForm4()

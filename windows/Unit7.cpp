@@ -9,6 +9,9 @@
 #include "windows/FrameStrip.h"
 #include "windows/Looks.h"
 
+using physics::ComputeFusionHeat;
+using physics::FusionHeatResult;
+
 using namespace looks;
 
 TForm7::TForm7()
