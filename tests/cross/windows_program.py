@@ -3,11 +3,13 @@
 read back from the X server (window names, sizes, properties), the clipboard (what the
 pupil can copy out of a box) and the screen (the name of the substance, read by OCR).
 
-Checks: the main window shows "Зелвара"; each of the 19 windows has its client size and
-its frame (tool windows off the task bar, the main window on it with the icon, the magic
+Checks: the main window shows "Зелвара"; the windows have their client sizes (the magic
+triangle, sizeable and given by its outer size, has its client size printed) and their
+frames (tool windows off the task bar, the main window on it with the icon, the magic
 triangle sizeable); the lesson 680 and 2 gives "   340.00" and "Лід"; "1,5" reads as
-1.5; a division by zero shows its message in the error box, and the focus comes back to
-the entry. Screenshots of the main and heat-of-fusion windows go to ARTIFACT_DIR.
+1.5; a division by zero shows its message in the error box, and afterwards the
+calculator is active again and takes the keys. Screenshots of the main and
+heat-of-fusion windows and the error box go to ARTIFACT_DIR.
 
 Usage: windows_program.py ARTIFACT_DIR PROGRAM [ARGS...]   e.g. ... wine plavlennia.exe
 """
