@@ -1,16 +1,24 @@
 #!/bin/bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Inside a desktop session: showings.sh BENCH
+# Inside a desktop session: showings.sh BENCH [OTHER_BENCH]
 # Runs BENCH --first-showings RUNS times (each run a fresh program, so each showing is a
 # first one) and prints, per window, the medians of the program's first showing and of
 # a bare window of the same size shown the same way just before it, the median of the
-# per-run ratios, and the median number of paints of each while it settles.
+# per-run ratios, and the median number of paints of each while it settles. With
+# OTHER_BENCH (another build of the bench) the two run by turns, and a table each follows.
 set -euo pipefail
-bench=$1
+benches=("$@")
 runs=${RUNS:-20}
-out=$(mktemp)
-trap 'rm -f "$out"' EXIT
-for ((i = 0; i < runs; i++)); do "$bench" --first-showings | grep '^showing ' >>"$out"; done
+outs=()
+for b in "${benches[@]}"; do outs+=("$(mktemp)"); done
+trap 'rm -f "${outs[@]}"' EXIT
+for ((i = 0; i < runs; i++)); do
+  for k in "${!benches[@]}"; do
+    "${benches[$k]}" --first-showings | grep '^showing ' >>"${outs[$k]}"
+  done
+done
+for k in "${!benches[@]}"; do
+[ "${#benches[@]}" -eq 1 ] || echo "${benches[$k]}:"
 echo "first showings, $runs runs; median (min) ms, Show to painted; paints while settling"
 printf "%-7s %18s %18s %7s %7s %7s\n" window program "bare window" ratio paints "(bare)"
 awk '
@@ -34,4 +42,5 @@ awk '
       printf "%-7s %8.1f (%5.1f) %8.1f (%5.1f) %7.2f %7s %7s\n", w, median(p[w]), least(p[w]),
         median(f[w]), least(f[w]), median(r[w]), median(pp[w]), median(fp[w])
     }
-  }' "$out"
+  }' "${outs[$k]}"
+done

@@ -85,7 +85,7 @@ void TForm::ensureArranged() {
     if (arranged_) return;
     arranged_ = true;
     // The window's default font goes to its edit boxes, lists and radio buttons only
-    // now, so that a window never shown loads no face for them.
+    // now, so that building a window loads no face for them.
     setFont(WindowDefaultFont());
     if (menuBar_) fitMenuBar();
     for (TLabel *label : findChildren<TLabel *>()) label->layOut();

@@ -81,6 +81,14 @@ class StartUpTest : public QObject {
         QCOMPARE(QApplication::activeWindow(), Form2);
     }
 
+    // Input that leads to no handler (a key the main window ignores) finishes them too,
+    // before it is handled: the pupil's next step may need any window.
+    void inputWithoutHandlerFinishesFirst() {
+        QVERIFY(PreparationWaiting());
+        QTest::keyClick(Form1, Qt::Key_Tab);
+        VerifyEveryWindowWhole();
+    }
+
     // Without any input, the loop's idle turns after the first paint build them all.
     void idleTurnsBuildEveryWindow() {
         QVERIFY(QTest::qWaitForWindowExposed(Form1));
