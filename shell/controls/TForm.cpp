@@ -11,13 +11,13 @@
 #include <algorithm>
 
 #include "shell/controls/TLabel.h"
+#include "shell/controls/WindowFocus.h"
 #include "shell/desktop/KeyboardMenu.h"
 #include "shell/desktop/NativeFrame.h"
 #include "shell/desktop/WindowOrder.h"
 #include "shell/look/ClassicLook.h"
 #include "shell/look/PictureCatalogue.h"
 #include "shell/look/TextStyles.h"
-#include "shell/reader/WindowFocus.h"
 
 namespace {
 TForm *mainForm = nullptr;

@@ -5,6 +5,7 @@
 #include <QAccessibleWidget>
 #include <QMetaObject>
 
+#include "shell/controls/ReaderMarks.h"
 #include "shell/controls/TComboBox.h"
 #include "shell/controls/TForm.h"
 #include "shell/controls/TSpeedButton.h"
@@ -12,7 +13,6 @@
 #include "shell/reader/EditInterface.h"
 #include "shell/reader/LabelInterface.h"
 #include "shell/reader/MessageBoxInterface.h"
-#include "shell/reader/ReaderMarks.h"
 #include "shell/reader/ScrollAreaInterface.h"
 #include "shell/reader/WindowCoordinates.h"
 
