@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program: start-up builds the nineteen windows, hidden, in their order; then the
-// main window is shown and the event loop runs until it is closed.
+// The program: start-up builds the main window and shows it; once it has been painted,
+// the other eighteen windows are built, hidden, in their order, while the event loop
+// waits for the pupil (who can reach none of them before they are whole). The loop runs
+// until the main window is closed.
 #include <QApplication>
 
 #include "shell/StartUp.h"
@@ -11,8 +13,9 @@
 int main(int argc, char *argv[]) {
     ChooseDisplayPlatform();
     QApplication app(argc, argv);
-    StartUp(CreateForms);
+    StartUp(CreateMainForm);
     Show(Form1);
+    PrepareAfterFirstPaint(Form1, OtherFormSteps());
     const int status = QApplication::exec();
     DestroyForms();
     return status;

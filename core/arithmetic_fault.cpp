@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/arithmetic_fault.h"
 
+namespace physics {
+
 const char *ArithmeticFault::what() const noexcept {
     switch (kind_) {
         case Kind::InvalidOperation:
@@ -14,3 +16,5 @@ const char *ArithmeticFault::what() const noexcept {
 }
 
 void RaiseArithmeticFault(ArithmeticFault::Kind kind) { throw ArithmeticFault(kind); }
+
+}  // namespace physics

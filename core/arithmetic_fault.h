@@ -3,6 +3,8 @@
 
 #include <exception>
 
+namespace physics {
+
 // The one error the physics core raises: an arithmetic step whose result has no
 // meaning (invalid operation), a finite number divided by zero, or a result too large
 // for where it goes. Its message is the text the error box shows.
@@ -21,3 +23,5 @@ class ArithmeticFault : public std::exception {
 
 // Throws the fault; kept out of line so the checked arithmetic stays small.
 [[noreturn]] void RaiseArithmeticFault(ArithmeticFault::Kind kind);
+
+}  // namespace physics

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/arithmetic_mode.h"
 
+#include <cfenv>
 #include <cstdint>
+
+namespace physics {
 
 #if defined(__x86_64__) || defined(__i386__)
 
@@ -73,7 +76,6 @@ bool ArithmeticStateIsClean() {
 
 // Elsewhere the working number is done with integers and needs no mode; the binary64
 // unit is still set to round to nearest and checked through the standard interface.
-#include <cfenv>
 
 namespace {
 constexpr int kFaultFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
@@ -91,3 +93,5 @@ bool ArithmeticStateIsClean() {
 }
 
 #endif
+
+}  // namespace physics

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+namespace physics {
+
 // The mode every calculation runs in: the x87 unit computes with a 64-bit significand
 // and rounds to nearest with ties to even, and SSE code rounds to nearest too. All
 // exceptions stay masked: faults are found by explicit checks (see working_number.h),
@@ -16,3 +18,5 @@ void ResetArithmeticState();
 // True when the mode is as SetArithmeticMode leaves it and no invalid-operation,
 // division-by-zero or overflow flag is pending.
 bool ArithmeticStateIsClean();
+
+}  // namespace physics

@@ -4,6 +4,8 @@
 #include "core/number_text.h"
 #include "core/substances.h"
 
+namespace physics {
+
 namespace {
 
 constexpr int kQuantityWidth = 17;
@@ -45,3 +47,5 @@ FusionHeatResult ComputeFusionHeat(std::string_view heatText, std::string_view m
     if (position) result.substanceName = std::string(substances[*position].name);
     return result;
 }
+
+}  // namespace physics

@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+namespace physics {
+
 // Q = selectedHeat · m, written in 17 characters with 6 decimals.
 std::string ComputeHeatQuantity(std::string_view massText, std::int32_t selectedHeat);
 
@@ -31,3 +33,5 @@ FusionHeatResult ComputeFusionHeat(std::string_view heatText, std::string_view m
 // nearer than 10000. Raises the invalid-operation fault for an infinite L or one
 // beyond the 64-bit range.
 std::optional<int> IdentifySubstance(double heatOfFusion);
+
+}  // namespace physics

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <algorithm>
+
 #include "core/number_text.h"
 
-namespace {
+namespace physics {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+namespace {
 
 // Length of the part of a plain fixed-point text ("  -123.4500") that must never be
 // cut: everything before the point. Zero when the text is not of that form.
@@ -34,3 +36,5 @@ std::string FitToField(std::string_view text, int capacity) {
     if (keep == 0) return std::string(text);
     return std::string(text.substr(0, std::max(room, keep)));
 }
+
+}  // namespace physics

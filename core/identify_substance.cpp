@@ -5,6 +5,8 @@
 #include "core/number_text.h"
 #include "core/substances.h"
 
+namespace physics {
+
 namespace {
 
 // A substance is named only when it lies nearer than this.
@@ -33,3 +35,5 @@ std::optional<int> IdentifySubstance(double heatOfFusion) {
     }
     return position;
 }
+
+}  // namespace physics

@@ -11,6 +11,11 @@
 
 #include "core/working_number.h"
 
+namespace physics {
+
+// The ASCII digits, the only bytes that are digits of a number.
+inline constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
 // Reads a number: leading spaces, an optional sign, digits with an optional point,
 // an optional exponent ("E" or "e", optional sign, one or more digits of any length),
 // and nothing after it. Every mantissa digit is taken in by v := v·10 + d, each step
@@ -48,3 +53,5 @@ std::int64_t RoundToWhole(WorkingNumber value);
 
 // StoreNumber (rounding to binary64, with the overflow fault) is declared in
 // working_number.h, included above.
+
+}  // namespace physics

@@ -9,6 +9,8 @@
 
 #include "core/working_number.h"
 
+namespace physics {
+
 // 10^0 to 10^31; exact up to 10^27.
 inline constexpr std::array<WorkingNumber, 32> kSmallPowersOfTen{
     1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,  1e10L,
@@ -47,3 +49,5 @@ inline constexpr std::array<WorkingNumber, 9> kLargePowersOfTen{
     0xC46052028A20979Bp+13543L,  // 1e4096
     0xAE3511626ED559F0p+15244L,  // 1e4608
 };
+
+}  // namespace physics

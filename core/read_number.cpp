@@ -4,9 +4,9 @@
 
 #include "core/number_text.h"
 
-namespace {
+namespace physics {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+namespace {
 
 // Pupils write decimals with a comma as often as with a point; either one separates the
 // fraction, once per number.
@@ -118,3 +118,5 @@ WorkingNumber ReadNumber(std::string_view text) {
     const WorkingNumber magnitude = ScaleByPowerOfTen(mantissa.Value(), exponent - fractionDigits);
     return negative ? -magnitude : magnitude;
 }
+
+}  // namespace physics

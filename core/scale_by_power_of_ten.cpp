@@ -2,6 +2,8 @@
 #include "core/number_text.h"
 #include "core/powers_of_ten.h"
 
+namespace physics {
+
 namespace {
 
 // From this power of ten on the scaling saturates: 10^5120 lies beyond the working
@@ -30,3 +32,5 @@ WorkingNumber ScaleByPowerOfTen(WorkingNumber v, std::int64_t k) {
     }
     return v;
 }
+
+}  // namespace physics

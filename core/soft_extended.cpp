@@ -4,6 +4,8 @@
 #include <cmath>
 #include <ostream>
 
+namespace physics {
+
 long double SoftExtended::ToLongDouble() const {
     if (IsNan())
         return Negative() ? -std::numeric_limits<long double>::quiet_NaN()
@@ -16,3 +18,5 @@ long double SoftExtended::ToLongDouble() const {
 std::ostream &operator<<(std::ostream &out, SoftExtended value) {
     return out << value.ToLongDouble();
 }
+
+}  // namespace physics

@@ -20,6 +20,24 @@
 #include <type_traits>
 #include <utility>
 
+namespace physics {
+
+// The fields of the two formats the core meets: the 80-bit working format and the
+// binary64 format numbers are stored in.
+namespace format {
+inline constexpr int kExtendedBias = 16383;
+inline constexpr int kExtendedSpecialExponent = 0x7FFF;  // infinities and NaNs
+inline constexpr std::uint16_t kExtendedSignBit = 0x8000;
+inline constexpr std::uint64_t kExtendedLeadingBit = std::uint64_t{1} << 63;
+inline constexpr std::uint64_t kExtendedQuietBit = std::uint64_t{1} << 62;
+// The default NaN of the x87 unit's answer to an invalid operation, without its sign.
+inline constexpr std::uint64_t kExtendedDefaultNan = kExtendedLeadingBit | kExtendedQuietBit;
+inline constexpr int kDoubleBias = 1023;
+inline constexpr int kDoubleFractionBits = 52;
+inline constexpr int kDoubleSpecialExponent = 0x7FF;
+inline constexpr std::uint64_t kDoubleFractionMask = (std::uint64_t{1} << kDoubleFractionBits) - 1;
+}  // namespace format
+
 class SoftExtended {
   public:
     constexpr SoftExtended() = default;
@@ -44,21 +62,29 @@ class SoftExtended {
     }
     constexpr std::uint64_t Significand() const { return significand_; }
     constexpr std::uint16_t SignAndExponent() const { return signAndExponent_; }
-    constexpr int BiasedExponent() const { return signAndExponent_ & 0x7FFF; }
+    constexpr int BiasedExponent() const {
+        return signAndExponent_ & format::kExtendedSpecialExponent;
+    }
     constexpr bool Negative() const { return signAndExponent_ >> 15; }
 
-    constexpr bool IsNan() const { return BiasedExponent() == 0x7FFF && significand_ << 1 != 0; }
+    constexpr bool IsNan() const {
+        return BiasedExponent() == format::kExtendedSpecialExponent && significand_ << 1 != 0;
+    }
     constexpr bool IsInfinite() const {
-        return BiasedExponent() == 0x7FFF && significand_ << 1 == 0;
+        return BiasedExponent() == format::kExtendedSpecialExponent && significand_ << 1 == 0;
     }
     constexpr bool IsZero() const { return BiasedExponent() == 0 && significand_ == 0; }
 
     static constexpr SoftExtended Infinity(bool negative) {
-        return FromBits(Sign(negative) | 0x7FFF, std::uint64_t{1} << 63);
+        return FromBits(Sign(negative) | format::kExtendedSpecialExponent,
+                        format::kExtendedLeadingBit);
     }
     static constexpr SoftExtended Zero(bool negative) { return FromBits(Sign(negative), 0); }
     // The x87 unit's answer to an invalid operation.
-    static constexpr SoftExtended DefaultNan() { return FromBits(0xFFFF, 0xC000000000000000u); }
+    static constexpr SoftExtended DefaultNan() {
+        return FromBits(format::kExtendedSignBit | format::kExtendedSpecialExponent,
+                        format::kExtendedDefaultNan);
+    }
 
     // Rounded to binary64 (nearest, ties to even); beyond its range an infinity.
     constexpr double ToDouble() const;
@@ -72,7 +98,7 @@ class SoftExtended {
     constexpr SoftExtended TimesPowerOfTwo(int n) const;
 
     constexpr SoftExtended operator-() const {
-        return FromBits(signAndExponent_ ^ 0x8000, significand_);
+        return FromBits(signAndExponent_ ^ format::kExtendedSignBit, significand_);
     }
     friend constexpr SoftExtended operator+(SoftExtended a, SoftExtended b);
     friend constexpr SoftExtended operator-(SoftExtended a, SoftExtended b) { return a + -b; }
@@ -85,13 +111,19 @@ class SoftExtended {
   private:
     using Wide = unsigned __int128;
 
-    static constexpr std::uint16_t Sign(bool negative) { return negative ? 0x8000 : 0; }
+    static constexpr std::uint16_t Sign(bool negative) {
+        return negative ? format::kExtendedSignBit : 0;
+    }
 
     // A finite value as m · 2^q; subnormals keep q at its least value.
-    static constexpr int kLeastQuantum = -16445;
-    static constexpr int kMaxBiased = 0x7FFF;
+    static constexpr int kLeastQuantum = 1 - format::kExtendedBias - 63;
+    // Biased exponent less quantum: the significand's last bit lies 63 below its first.
+    static constexpr int kQuantumBias = format::kExtendedBias + 63;
+    // The binary64 format's least quantum, that of its subnormals.
+    static constexpr int kLeastDoubleQuantum =
+        1 - format::kDoubleBias - format::kDoubleFractionBits;
     constexpr int Quantum() const {
-        return BiasedExponent() == 0 ? kLeastQuantum : BiasedExponent() - 16446;
+        return BiasedExponent() == 0 ? kLeastQuantum : BiasedExponent() - kQuantumBias;
     }
 
     // m · 2^q (with `sticky` for non-zero bits below m's last one; then m must have
@@ -104,7 +136,7 @@ class SoftExtended {
     // m · 2^q with the sign, rounded to this format.
     static constexpr SoftExtended Pack(bool negative, Wide m, int q, bool sticky = false);
     static constexpr SoftExtended QuietNan(SoftExtended a) {
-        return FromBits(a.signAndExponent_, a.significand_ | std::uint64_t{1} << 62);
+        return FromBits(a.signAndExponent_, a.significand_ | format::kExtendedQuietBit);
     }
     static constexpr SoftExtended PropagateNan(SoftExtended a, SoftExtended b);
 
@@ -114,8 +146,12 @@ class SoftExtended {
 
 std::ostream &operator<<(std::ostream &out, SoftExtended value);
 
+}  // namespace physics
+
 template <>
-class std::numeric_limits<SoftExtended> {
+class std::numeric_limits<physics::SoftExtended> {
+    using SoftExtended = physics::SoftExtended;
+
   public:
     static constexpr bool is_specialized = true;
     static constexpr bool is_signed = true;
@@ -126,17 +162,21 @@ class std::numeric_limits<SoftExtended> {
     static constexpr int min_exponent = -16381;
     static constexpr SoftExtended infinity() { return SoftExtended::Infinity(false); }
     static constexpr SoftExtended quiet_NaN() {
-        return SoftExtended::FromBits(0x7FFF, 0xC000000000000000u);
+        return SoftExtended::FromBits(physics::format::kExtendedSpecialExponent,
+                                      physics::format::kExtendedDefaultNan);
     }
     static constexpr SoftExtended max() {
-        return SoftExtended::FromBits(0x7FFE, ~std::uint64_t{0});
+        return SoftExtended::FromBits(physics::format::kExtendedSpecialExponent - 1,
+                                      ~std::uint64_t{0});
     }
     static constexpr SoftExtended lowest() { return -max(); }
     static constexpr SoftExtended min() {
-        return SoftExtended::FromBits(1, std::uint64_t{1} << 63);
+        return SoftExtended::FromBits(1, physics::format::kExtendedLeadingBit);
     }
     static constexpr SoftExtended denorm_min() { return SoftExtended::FromBits(0, 1); }
 };
+
+namespace physics {
 
 // ---------------------------------------------------------------------------------------
 // Definitions. Everything is inline and constexpr: the power tables are built from it
@@ -170,7 +210,7 @@ constexpr SoftExtended::Rounded SoftExtended::RoundBits(Wide m, int q, bool stic
             kept >>= 1;
             ++quantum;
         } else if (kept == 0) {  // carried out of 64 bits
-            kept = std::uint64_t{1} << 63;
+            kept = format::kExtendedLeadingBit;
             ++quantum;
         }
     }
@@ -181,8 +221,8 @@ constexpr SoftExtended SoftExtended::Pack(bool negative, Wide m, int q, bool sti
     if (m == 0) return Zero(negative);
     const Rounded r = RoundBits(m, q, sticky, 64, kLeastQuantum);
     if (r.kept >> 63 == 0) return FromBits(Sign(negative), r.kept);  // subnormal or zero
-    const int biased = r.quantum + 16446;
-    if (biased >= kMaxBiased) return Infinity(negative);
+    const int biased = r.quantum + kQuantumBias;
+    if (biased >= format::kExtendedSpecialExponent) return Infinity(negative);
     return FromBits(Sign(negative) | static_cast<std::uint16_t>(biased), r.kept);
 }
 
@@ -193,8 +233,8 @@ constexpr SoftExtended SoftExtended::PropagateNan(SoftExtended a, SoftExtended b
         const bool aQuiet = a.significand_ >> 62 & 1;
         const bool bQuiet = b.significand_ >> 62 & 1;
         if (aQuiet != bQuiet) return QuietNan(aQuiet ? a : b);
-        const std::uint64_t ma = a.significand_ | std::uint64_t{1} << 62;
-        const std::uint64_t mb = b.significand_ | std::uint64_t{1} << 62;
+        const std::uint64_t ma = a.significand_ | format::kExtendedQuietBit;
+        const std::uint64_t mb = b.significand_ | format::kExtendedQuietBit;
         if (ma != mb) return QuietNan(ma > mb ? a : b);
         return QuietNan(a.Negative() ? b : a);
     }
@@ -205,32 +245,37 @@ constexpr SoftExtended::SoftExtended(unsigned long long n) {
     if (n == 0) return;
     const int zeros = std::countl_zero(static_cast<std::uint64_t>(n));
     significand_ = static_cast<std::uint64_t>(n) << zeros;
-    signAndExponent_ = static_cast<std::uint16_t>(16383 + 63 - zeros);
+    signAndExponent_ = static_cast<std::uint16_t>(format::kExtendedBias + 63 - zeros);
 }
 
 constexpr SoftExtended::SoftExtended(long long n)
     : SoftExtended(n < 0 ? 0 - static_cast<unsigned long long>(n)
                          : static_cast<unsigned long long>(n)) {
-    if (n < 0) signAndExponent_ |= 0x8000;
+    if (n < 0) signAndExponent_ |= format::kExtendedSignBit;
 }
 
 constexpr SoftExtended::SoftExtended(double stored) {
     const auto bits = std::bit_cast<std::uint64_t>(stored);
-    const auto sign = static_cast<std::uint16_t>((bits >> 48) & 0x8000);
-    const int exponent = static_cast<int>((bits >> 52) & 0x7FF);
-    const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
-    if (exponent == 0x7FF) {
+    using namespace format;
+    // The fraction moves up by this much to lie under the explicit leading bit.
+    constexpr int kWiden = 63 - kDoubleFractionBits;
+    const auto sign = static_cast<std::uint16_t>((bits >> 48) & kExtendedSignBit);
+    const int exponent = static_cast<int>((bits >> kDoubleFractionBits) & kDoubleSpecialExponent);
+    const std::uint64_t fraction = bits & kDoubleFractionMask;
+    if (exponent == kDoubleSpecialExponent) {
         // A NaN comes in quiet, as the unit loads it.
-        significand_ = std::uint64_t{1} << 63 | fraction << 11;
-        if (fraction != 0) significand_ |= std::uint64_t{1} << 62;
-        signAndExponent_ = sign | 0x7FFF;
+        significand_ = kExtendedLeadingBit | fraction << kWiden;
+        if (fraction != 0) significand_ |= kExtendedQuietBit;
+        signAndExponent_ = sign | kExtendedSpecialExponent;
     } else if (exponent != 0) {
-        significand_ = (std::uint64_t{1} << 52 | fraction) << 11;
-        signAndExponent_ = sign | static_cast<std::uint16_t>(exponent - 1023 + 16383);
+        significand_ = (std::uint64_t{1} << kDoubleFractionBits | fraction) << kWiden;
+        signAndExponent_ =
+            sign | static_cast<std::uint16_t>(exponent - kDoubleBias + kExtendedBias);
     } else if (fraction != 0) {  // subnormal: normal in this format
         const int zeros = std::countl_zero(fraction);
         significand_ = fraction << zeros;
-        signAndExponent_ = sign | static_cast<std::uint16_t>(-1074 + 63 - zeros + 16383);
+        signAndExponent_ =
+            sign | static_cast<std::uint16_t>(kLeastDoubleQuantum + 63 - zeros + kExtendedBias);
     } else {
         signAndExponent_ = sign;
     }
@@ -256,7 +301,8 @@ constexpr SoftExtended::SoftExtended(long double value) {
         value < 0 || (value == 0 && !std::is_constant_evaluated() && __builtin_signbit(value));
     long double y = negative ? -value : value;
     if (value != value) {
-        *this = FromBits(Sign(negative) | 0x7FFF, 0xC000000000000000u);
+        *this = FromBits(Sign(negative) | format::kExtendedSpecialExponent,
+                         format::kExtendedDefaultNan);
         return;
     }
     if (y > std::numeric_limits<long double>::max()) {
@@ -376,21 +422,26 @@ constexpr std::partial_ordering operator<=>(SoftExtended a, SoftExtended b) {
 
 constexpr double SoftExtended::ToDouble() const {
     const std::uint64_t sign = std::uint64_t{Negative()} << 63;
+    using namespace format;
+    constexpr std::uint64_t kSpecial = std::uint64_t{kDoubleSpecialExponent} << kDoubleFractionBits;
     if (IsNan()) {
-        return std::bit_cast<double>(sign | std::uint64_t{0x7FF} << 52 | std::uint64_t{1} << 51 |
-                                     ((significand_ >> 11) & ((std::uint64_t{1} << 52) - 1)));
+        constexpr std::uint64_t kQuiet = std::uint64_t{1} << (kDoubleFractionBits - 1);
+        return std::bit_cast<double>(
+            sign | kSpecial | kQuiet |
+            ((significand_ >> (63 - kDoubleFractionBits)) & kDoubleFractionMask));
     }
-    if (IsInfinite()) return std::bit_cast<double>(sign | std::uint64_t{0x7FF} << 52);
+    if (IsInfinite()) return std::bit_cast<double>(sign | kSpecial);
     if (IsZero()) return std::bit_cast<double>(sign);
-    const Rounded r = RoundBits(significand_, Quantum(), false, 53, -1074);
+    const Rounded r =
+        RoundBits(significand_, Quantum(), false, kDoubleFractionBits + 1, kLeastDoubleQuantum);
     std::uint64_t bits;
-    if (r.kept >> 52 == 0) {
+    if (r.kept >> kDoubleFractionBits == 0) {
         bits = r.kept;  // subnormal or zero
     } else {
-        const int biased = r.quantum + 1075;
-        bits = biased >= 0x7FF
-                   ? std::uint64_t{0x7FF} << 52
-                   : std::uint64_t(biased) << 52 | (r.kept & ((std::uint64_t{1} << 52) - 1));
+        const int biased = r.quantum + kDoubleBias + kDoubleFractionBits;
+        bits = biased >= kDoubleSpecialExponent
+                   ? kSpecial
+                   : std::uint64_t(biased) << kDoubleFractionBits | (r.kept & kDoubleFractionMask);
     }
     return std::bit_cast<double>(sign | bits);
 }
@@ -414,3 +465,5 @@ constexpr SoftExtended SoftExtended::TimesPowerOfTwo(int n) const {
     if (IsNan() || IsInfinite() || IsZero()) return *this;
     return Pack(Negative(), significand_, Quantum() + n);
 }
+
+}  // namespace physics

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace physics {
+
 // One substance: its Ukrainian name (UTF-8) and its specific heat of fusion in whole
 // kilojoules per kilogram.
 struct tdani {
@@ -33,3 +35,5 @@ inline constexpr std::array<tdani, 16> substances{{
     {"Цинк", 113},
     {"Чавун", 96},
 }};
+
+}  // namespace physics

@@ -4,6 +4,8 @@
 
 #include "core/number_text.h"
 
+namespace physics {
+
 std::string WriteWhole(std::int32_t n) {
     char buffer[12];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, n);
@@ -20,3 +22,5 @@ std::int64_t RoundToWhole(WorkingNumber value) {
     }
     return WholeToInt64(rounded);
 }
+
+}  // namespace physics

@@ -21,6 +21,8 @@
 #include "core/arithmetic_fault.h"
 #include "core/soft_extended.h"
 
+namespace physics {
+
 #if !defined(PLAVLENNIA_SOFT_FLOAT) && LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384
 #define PLAVLENNIA_X87_WORKING_NUMBER 1
 using WorkingNumber = long double;
@@ -46,7 +48,9 @@ inline long double TimesPowerOfTwo(long double x, int n) { return std::ldexp(x, 
 
 inline bool IsNan(SoftExtended x) { return x.IsNan(); }
 inline bool IsInfinite(SoftExtended x) { return x.IsInfinite(); }
-inline bool IsFinite(SoftExtended x) { return x.BiasedExponent() != 0x7FFF; }
+inline bool IsFinite(SoftExtended x) {
+    return x.BiasedExponent() != format::kExtendedSpecialExponent;
+}
 inline bool SignBit(SoftExtended x) { return x.Negative(); }
 inline SoftExtended Magnitude(SoftExtended x) { return x.Negative() ? -x : x; }
 inline SoftExtended CopySign(SoftExtended magnitude, SoftExtended sign) {
@@ -133,13 +137,18 @@ inline double StoreNumber(WorkingNumber value) { return checked_steps::StoreNumb
 
 // The binary exponent b of a finite, normal, non-zero value: 2^b <= |value| < 2^(b+1).
 #ifdef PLAVLENNIA_X87_WORKING_NUMBER
-// Read straight from the encoding (bytes 8 and 9 hold the sign and the biased exponent).
+// Read straight from the encoding (bytes 8 and 9 hold the sign and the biased exponent,
+// as in SoftExtended).
 inline int BinaryExponent(WorkingNumber value) {
-    unsigned char bytes[sizeof(WorkingNumber)];
-    std::memcpy(bytes, &value, sizeof bytes);
-    const int biased = ((bytes[9] & 0x7F) << 8) | bytes[8];
-    return biased - 16383;
+    std::uint16_t signAndExponent;
+    std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char *>(&value) + 8,
+                sizeof signAndExponent);
+    return (signAndExponent & format::kExtendedSpecialExponent) - format::kExtendedBias;
 }
 #else
-inline int BinaryExponent(WorkingNumber value) { return value.BiasedExponent() - 16383; }
+inline int BinaryExponent(WorkingNumber value) {
+    return value.BiasedExponent() - format::kExtendedBias;
+}
 #endif
+
+}  // namespace physics

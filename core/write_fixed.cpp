@@ -7,6 +7,8 @@
 #include "core/number_text.h"
 #include "core/powers_of_ten.h"
 
+namespace physics {
+
 namespace {
 
 constexpr int kMaxWidth = 255;
@@ -134,3 +136,5 @@ std::string WriteFixed(WorkingNumber value, int width, int decimals) {
     if (parts.exponent > kLargestFixedExponent) return ExponentForm(negative, parts, width);
     return FixedForm(negative, parts, width, decimals);
 }
+
+}  // namespace physics

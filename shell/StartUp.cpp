@@ -8,7 +8,7 @@
 #include "shell/reader/Accessibility.h"
 
 void StartUp(const std::function<void()> &buildWindows) {
-    SetArithmeticMode();
+    physics::SetArithmeticMode();
     InstallAccessibility();
     QApplication::setQuitOnLastWindowClosed(false);
     RegisterFonts();

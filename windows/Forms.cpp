@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/Forms.h"
 
+#include <QFontMetricsF>
+
+#include "shell/controls/TForm.h"
 #include "shell/look/ClassicLook.h"
 #include "windows/Unit1.h"
 #include "windows/Unit10.h"
@@ -42,49 +45,80 @@ TForm19 *Form19;
 TForm20 *Form20;
 TForm21 *Form21;
 
-void CreateForms() {
+void CreateMainForm() {
     UseClassicLook();  // before the first control is built, so none is drawn twice
     Form1 = new TForm1;
     SetMainForm(Form1);
-    Form2 = new TForm2;
-    Form4 = new TForm4;
-    Form7 = new TForm7;
-    Form8 = new TForm8;
-    Form3 = new TForm3;
-    Form9 = new TForm9;
-    Form10 = new TForm10;
-    Form11 = new TForm11;
-    Form12 = new TForm12;
-    Form13 = new TForm13;
-    Form14 = new TForm14;
-    Form15 = new TForm15;
-    Form16 = new TForm16;
-    Form17 = new TForm17;
-    Form18 = new TForm18;
-    Form19 = new TForm19;
-    Form20 = new TForm20;
-    Form21 = new TForm21;
+}
+
+namespace {
+// Readies a hidden window for its first showing, so that showing it is one paint: its
+// labels laid out and its letters set in place, the style's polish of it and its
+// controls, and every face its controls draw with set up.
+void ReadyForShowing(TForm *form) {
+    form->ensureArranged();
+    form->ensurePolished();
+    for (const QWidget *widget : form->findChildren<QWidget *>())
+        QFontMetricsF(widget->font()).ascent();
+}
+
+// Builds one window and readies it for its first showing.
+template <typename Form>
+std::function<void()> Build(Form *&form) {
+    return [&form] {
+        form = new Form;
+        ReadyForShowing(form);
+    };
+}
+
+template <typename Form>
+void Destroy(Form *&form) {
+    delete form;  // a window whose step never ran is null: nothing to do
+    form = nullptr;
+}
+}  // namespace
+
+// The windows are built in one fixed order, which is not their numbering: the main
+// window, the question window, heat quantity, heat of fusion, about, mass, the twelve
+// definitions, the magic triangle. Nothing a pupil sees depends on it but one thing: a
+// window's build-time step runs as the window is built, so the heat-quantity window's
+// substance list is filled before the mass window's (and a fault in filling them would
+// be shown in that order). The main window alone is built before the first paint; the
+// rest follow, in this order, in the loop's idle turns after it, and all at once before
+// any input or handler that comes earlier (see IdlePreparation.h).
+PreparationSteps OtherFormSteps() {
+    return {Build(Form2),  Build(Form4),  Build(Form7),  Build(Form8),  Build(Form3),
+            Build(Form9),  Build(Form10), Build(Form11), Build(Form12), Build(Form13),
+            Build(Form14), Build(Form15), Build(Form16), Build(Form17), Build(Form18),
+            Build(Form19), Build(Form20), Build(Form21)};
+}
+
+void CreateForms() {
+    CreateMainForm();
+    for (const auto &step : OtherFormSteps()) step();
 }
 
 void DestroyForms() {
-    delete Form21;
-    delete Form20;
-    delete Form19;
-    delete Form18;
-    delete Form17;
-    delete Form16;
-    delete Form15;
-    delete Form14;
-    delete Form13;
-    delete Form12;
-    delete Form11;
-    delete Form10;
-    delete Form9;
-    delete Form3;
-    delete Form8;
-    delete Form7;
-    delete Form4;
-    delete Form2;
-    delete Form1;
-    Form1 = nullptr;
+    DropPreparation();  // the steps still waiting were for these windows
+    // In the reverse of the build order, each global left null, so that nothing can
+    // reach a destroyed window and the set can be built again (the tests do).
+    Destroy(Form21);
+    Destroy(Form20);
+    Destroy(Form19);
+    Destroy(Form18);
+    Destroy(Form17);
+    Destroy(Form16);
+    Destroy(Form15);
+    Destroy(Form14);
+    Destroy(Form13);
+    Destroy(Form12);
+    Destroy(Form11);
+    Destroy(Form10);
+    Destroy(Form9);
+    Destroy(Form3);
+    Destroy(Form8);
+    Destroy(Form7);
+    Destroy(Form4);
+    Destroy(Form2);
+    Destroy(Form1);
 }

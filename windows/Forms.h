@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The nineteen windows of the program, built once at start-up and kept to the end.
+#include "shell/IdlePreparation.h"
+
 class TForm1;
 class TForm2;
 class TForm3;
@@ -41,7 +43,12 @@ extern TForm19 *Form19;
 extern TForm20 *Form20;  // ... definitions
 extern TForm21 *Form21;  // magic triangle
 
-// Builds all windows, hidden, in their fixed order; the first is the main window.
+// Builds the main window, hidden.
+void CreateMainForm();
+// The other eighteen windows, one step each in their fixed order: each built, hidden,
+// and made ready for its first showing (its text laid out, its faces set up).
+PreparationSteps OtherFormSteps();
+// Builds all windows at once, hidden, in their fixed order; the first is the main window.
 void CreateForms();
 // Destroys them all at the end of the program.
 void DestroyForms();

@@ -14,7 +14,7 @@
 // All rows go in at once: the list then takes them in one step, not one by one.
 inline void FillWithSubstances(TComboBox *box) {
     QStringList names;
-    for (const tdani &substance : substances)
+    for (const physics::tdani &substance : physics::substances)
         names << QString::fromUtf8(substance.name.data(), qsizetype(substance.name.size()));
     box->addItems(names);
     box->setCurrentIndex(-1);
@@ -22,6 +22,6 @@ inline void FillWithSubstances(TComboBox *box) {
 
 // Takes the chosen row's heat of fusion and returns it as the text to show.
 inline QString TakeSubstance(int row, std::int32_t &selectedHeat) {
-    selectedHeat = substances[std::size_t(row)].fusionHeat;
-    return QString::fromStdString(WriteWhole(selectedHeat));
+    selectedHeat = physics::substances[std::size_t(row)].fusionHeat;
+    return QString::fromStdString(physics::WriteWhole(selectedHeat));
 }

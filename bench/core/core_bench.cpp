@@ -16,6 +16,8 @@
 #include "core/calculations.h"
 #include "core/number_text.h"
 
+using namespace physics;
+
 namespace {
 
 struct ReadCase {

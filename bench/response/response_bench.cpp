@@ -1,36 +1,46 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Response: each window's first showing, from Show to the window painted, in
-// milliseconds; from a click on the compute button of the heat-of-fusion calculator to
-// its results painted, through the real window as start-up builds it, in microseconds;
-// and the core's own part of it, the calculation alone.
-// Run it on a desktop (or with QT_QPA_PLATFORM=offscreen); it prints medians and spread.
+// milliseconds, beside a bare window of the same size; from a click on the compute button of the
+// heat-of-fusion calculator to its results painted, through the real window as start-up builds it,
+// in microseconds; and the core's own part of it, the calculation alone. Run it on a desktop (or
+// with QT_QPA_PLATFORM=offscreen); it prints medians and spread. With --first-showings it prints
+// the first showings only (run.sh runs it many times).
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTest>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "core/calculations.h"
+#include "shell/IdlePreparation.h"
 #include "shell/StartUp.h"
 #include "shell/controls/TEdit.h"
 #include "shell/controls/TForm.h"
 #include "shell/controls/TLabel.h"
 #include "shell/controls/TSpeedButton.h"
 #include "windows/Forms.h"
+#include "windows/Unit1.h"
 #include "windows/Unit7.h"
 
+using namespace physics;
+
 namespace {
-// Notes when a widget has been painted.
+// Notes when a widget has been painted, and how often.
 class PaintWatch : public QObject {
   public:
     explicit PaintWatch(QWidget *widget) { widget->installEventFilter(this); }
     bool painted = false;
+    int paints = 0;
 
   protected:
     bool eventFilter(QObject *, QEvent *event) override {
-        if (event->type() == QEvent::Paint) painted = true;
+        if (event->type() == QEvent::Paint) {
+            painted = true;
+            ++paints;
+        }
         return false;
     }
 };
@@ -45,32 +55,83 @@ Summary Summarise(std::vector<double> v) {
     return {at(0.5), v.front(), at(0.9), v.back()};
 }
 
-// Shows each window for the first time, in the order start-up builds them, and times
-// it until the window has been painted; then hides it again.
+struct Showing {
+    double ms = 0;   // from the call that shows the window to the window painted
+    int paints = 0;  // paints of the window within a quarter of a second of its showing
+};
+
+// Shows a window with `show`, times it until `content` has been painted (the loop
+// returns only once the painted picture has been handed to the window system), then
+// counts the paints that follow while the window settles (the window manager's frame,
+// activation).
+template <typename ShowIt>
+Showing TimeShowing(QWidget *content, ShowIt show) {
+    PaintWatch watch(content);
+    QElapsedTimer timer;
+    timer.start();
+    show();
+    while (!watch.painted && timer.elapsed() < 5000) QCoreApplication::processEvents();
+    Showing result{double(timer.nsecsElapsed()) / 1e6, 0};
+    while (timer.elapsed() < 250) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    result.paints = watch.paints;
+    return result;
+}
+
+// The least any program pays to show a window of this one's size and frame: a bare
+// window with the same flags, placed where the program's would be, shown, raised and
+// activated.
+Showing FloorShowing(const TForm *form) {
+    QWidget bare(nullptr, form->windowFlags());
+    bare.setWindowTitle(form->windowTitle());
+    if (form->design().border == TForm::Border::Sizeable)
+        bare.resize(form->size());
+    else
+        bare.setFixedSize(form->size());
+    bare.move(form->pos());
+    return TimeShowing(&bare, [&] {
+        bare.show();
+        bare.raise();
+        bare.activateWindow();
+    });
+}
+
+TForm *FindForm(const char *name) {
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String(name)) return qobject_cast<TForm *>(w);
+    return nullptr;
+}
+
+// The program's start, as the program makes it, and its main window's first showing;
+// then, once the program has built and readied the rest while idle, each other window's
+// first showing in the order start-up builds them, each beside a bare window of the same
+// size shown the same way just before it. One line per window:
+// "showing FormN <program ms> <floor ms> <program paints> <floor paints>".
 void FirstShowings() {
-    const char *const order[] = {"Form1",  "Form2",  "Form4",  "Form7",  "Form8",
-                                 "Form3",  "Form9",  "Form10", "Form11", "Form12",
-                                 "Form13", "Form14", "Form15", "Form16", "Form17",
-                                 "Form18", "Form19", "Form20", "Form21"};
-    std::printf("%-34s", "first showing -> painted, ms:");
-    double total = 0;
+    const Showing main = TimeShowing(Form1->client(), [] {
+        Show(Form1);
+        PrepareAfterFirstPaint(Form1, OtherFormSteps());
+    });
+    QElapsedTimer idle;
+    idle.start();
+    while (PreparationWaiting() && idle.elapsed() < 5000) QCoreApplication::processEvents();
+    Form1->hide();
+    QCoreApplication::processEvents();
+    const Showing mainFloor = FloorShowing(Form1);
+    std::printf("showing Form1 %.3f %.3f %d %d\n", main.ms, mainFloor.ms, main.paints,
+                mainFloor.paints);
+    const char *const order[] = {"Form2",  "Form4",  "Form7",  "Form8",  "Form3",  "Form9",
+                                 "Form10", "Form11", "Form12", "Form13", "Form14", "Form15",
+                                 "Form16", "Form17", "Form18", "Form19", "Form20", "Form21"};
     for (const char *name : order) {
-        TForm *form = nullptr;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->objectName() == QLatin1String(name)) form = qobject_cast<TForm *>(w);
+        TForm *form = FindForm(name);
         if (!form) continue;
-        PaintWatch painted(form->client());  // the scrolled window's client is its content
-        QElapsedTimer timer;
-        timer.start();
-        Show(form);
-        while (!painted.painted && timer.elapsed() < 5000) QCoreApplication::processEvents();
-        const double ms = double(timer.nsecsElapsed()) / 1e6;
-        total += ms;
-        std::printf(" %s %.1f", name + 4, ms);
+        const Showing floor = FloorShowing(form);
+        const Showing program = TimeShowing(form->client(), [form] { Show(form); });
+        std::printf("showing %s %.3f %.3f %d %d\n", name, program.ms, floor.ms, program.paints,
+                    floor.paints);
         form->hide();
         QCoreApplication::processEvents();
     }
-    std::printf("; all %.1f\n", total);
 }
 
 // One click on the compute button, until both results have been painted and the
@@ -106,8 +167,13 @@ Summary CoreAlone() {
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
-    StartUp(CreateForms);
+    const bool showingsOnly = argc > 1 && std::strcmp(argv[1], "--first-showings") == 0;
+    StartUp(CreateMainForm);
     FirstShowings();
+    if (showingsOnly) {
+        DestroyForms();
+        return 0;
+    }
     Show(Form7);
     if (!QTest::qWaitForWindowExposed(Form7)) {
         std::fprintf(stderr, "response bench: the calculator window never appeared\n");

@@ -84,6 +84,10 @@ void Pastes(QLineEdit *edit, const char *what) {
             Measure(qPrintable(QStringLiteral("%1: %2 pastes").arg(what).arg(i + 1)));
     }
 }
+int Fail(const char *what) {
+    std::fprintf(stderr, "soak-bench: %s never showed\n", what);
+    return 1;
+}
 }  // namespace
 
 int main(int argc, char *argv[]) {
@@ -91,7 +95,8 @@ int main(int argc, char *argv[]) {
     StartUp(CreateForms);
     Show(Form1);
     Show(Form7);
-    QTest::qWaitForWindowExposed(Form7);
+    // Unshown windows would measure nothing worth printing.
+    if (!QTest::qWaitForWindowExposed(Form7)) return Fail("the heat-of-fusion window");
     Compute(0);  // fonts and first layouts, before anything is counted
     Paste(Form7->Edit2, 0);
     Form7->Edit2->clear();
@@ -116,7 +121,7 @@ int main(int argc, char *argv[]) {
     QLineEdit bare;
     bare.resize(200, 24);
     bare.show();
-    QTest::qWaitForWindowExposed(&bare);
+    if (!QTest::qWaitForWindowExposed(&bare)) return Fail("the bare line edit");
     const Sample bareStart = Measure("bare line edit: start");
     Pastes(&bare, "bare line edit");
     const Sample bareEnd = Measure("bare line edit: end");

@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // launch-probe [--settle-ms N] PROGRAM [ARGS...]
 // Starts PROGRAM and waits, without polling, for the X server to report its first
-// window mapped and viewable; prints the time from launch to then, and the process's
-// peak resident memory (VmHWM) once it has gone idle; then ends it.
-// Output, one line: "ms=<launch to viewable> hwm_kib=<VmHWM>".
+// window mapped and viewable, and then the first pixels the program puts into it (the
+// server's damage report: a Qt window has no background of its own, so nothing but the
+// program's painting damages it); prints the times from launch to both, and the
+// process's peak resident memory (VmHWM) and proportional set (Pss) once it has gone
+// idle; then ends it.
+// Output, one line: "ms=<launch to viewable> paint_ms=<launch to first paint>
+// hwm_kib=<VmHWM> pss_kib=<Pss>".
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/Xdamage.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -17,6 +22,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <set>
 #include <string>
 
@@ -63,6 +69,15 @@ long StatusKib(pid_t pid, const char *field) {
     return -1;
 }
 
+// The proportional set size of the process, in kB, or -1.
+long PssKib(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/smaps_rollup");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.compare(0, 4, "Pss:") == 0) return std::atol(line.c_str() + 4);
+    return -1;
+}
+
 // CPU time used so far (user + system, in clock ticks).
 long CpuTicks(pid_t pid) {
     std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
@@ -99,6 +114,11 @@ int main(int argc, char **argv) {
         return 2;
     }
     XSetErrorHandler(IgnoreErrors);
+    int damageEvent = 0, damageError = 0;
+    if (!XDamageQueryExtension(dpy, &damageEvent, &damageError)) {
+        std::fprintf(stderr, "launch-probe: the X server has no DAMAGE extension\n");
+        return 2;
+    }
     const Window root = DefaultRootWindow(dpy);
     // Every new top-level window is announced to us, before it can be mapped.
     XSelectInput(dpy, root, SubstructureNotifyMask);
@@ -114,14 +134,19 @@ int main(int argc, char **argv) {
     // Windows made by anyone since the launch; ours is the one that carries the
     // child's pid when it becomes viewable (its own map and its frame's map both count).
     std::set<Window> candidates;
-    double mappedAt = -1;
+    std::map<Window, Damage> damages;
+    Window ours = None;
+    double mappedAt = -1, paintedAt = -1;
     const auto check = [&] {
         for (Window w : candidates)
-            if (Viewable(dpy, w) && WindowPid(dpy, w) == child) return true;
+            if (Viewable(dpy, w) && WindowPid(dpy, w) == child) {
+                ours = w;
+                return true;
+            }
         return false;
     };
     pollfd fd{ConnectionNumber(dpy), POLLIN, 0};
-    while (mappedAt < 0) {
+    while (mappedAt < 0 || paintedAt < 0) {
         if (!XPending(dpy)) {
             if (poll(&fd, 1, 20000) <= 0) {  // blocks; a timeout means the program failed
                 std::fprintf(stderr, "launch-probe: no window within 20 s\n");
@@ -136,10 +161,17 @@ int main(int argc, char **argv) {
         if (ev.type == CreateNotify && ev.xcreatewindow.parent == root) {
             const Window w = ev.xcreatewindow.window;
             XSelectInput(dpy, w, StructureNotifyMask);
+            // Watched from its birth, so that no painting can come before the watch.
+            damages[w] = XDamageCreate(dpy, w, XDamageReportNonEmpty);
             candidates.insert(w);
-            if (check()) mappedAt = NowMs();  // mapped before we were listening
+            if (mappedAt < 0 && check()) mappedAt = NowMs();  // mapped before we were listening
         } else if (ev.type == MapNotify) {
-            if (check()) mappedAt = NowMs();
+            if (mappedAt < 0 && check()) mappedAt = NowMs();
+        } else if (ev.type == damageEvent + XDamageNotify) {
+            const auto &damage = reinterpret_cast<const XDamageNotifyEvent &>(ev);
+            if (mappedAt < 0 && check()) mappedAt = NowMs();
+            if (damage.drawable == ours && mappedAt >= 0) paintedAt = NowMs();
+            XDamageSubtract(dpy, damage.damage, None, None);  // report the next painting too
         } else if (ev.type == DestroyNotify) {
             candidates.erase(ev.xdestroywindow.window);
         }
@@ -154,9 +186,11 @@ int main(int argc, char **argv) {
         before = now;
     }
     const long hwm = StatusKib(child, "VmHWM");
+    const long pss = PssKib(child);
     kill(child, SIGTERM);
     waitpid(child, nullptr, 0);
     XCloseDisplay(dpy);
-    std::printf("ms=%.3f hwm_kib=%ld\n", mappedAt - start, hwm);
+    std::printf("ms=%.3f paint_ms=%.3f hwm_kib=%ld pss_kib=%ld\n", mappedAt - start,
+                paintedAt - start, hwm, pss);
     return 0;
 }

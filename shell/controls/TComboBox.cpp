@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QWheelEvent>
+#include <algorithm>
 
 #include "shell/controls/UndoHistoryBound.h"
 #include "shell/look/ClassicLook.h"

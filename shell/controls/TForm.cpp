@@ -11,13 +11,13 @@
 #include <algorithm>
 
 #include "shell/controls/TLabel.h"
+#include "shell/controls/WindowFocus.h"
 #include "shell/desktop/KeyboardMenu.h"
 #include "shell/desktop/NativeFrame.h"
 #include "shell/desktop/WindowOrder.h"
 #include "shell/look/ClassicLook.h"
 #include "shell/look/PictureCatalogue.h"
 #include "shell/look/TextStyles.h"
-#include "shell/reader/WindowFocus.h"
 
 namespace {
 TForm *mainForm = nullptr;
@@ -96,7 +96,7 @@ void TForm::ensureArranged() {
     if (arranged_) return;
     arranged_ = true;
     // The window's default font goes to its edit boxes, lists and radio buttons only
-    // now, so that a window never shown loads no face for them.
+    // now, so that building a window loads no face for them.
     setFont(WindowDefaultFont());
     if (menuBar_) fitMenuBar();
     for (TLabel *label : findChildren<TLabel *>()) label->layOut();

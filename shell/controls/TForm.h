@@ -42,7 +42,7 @@ class TForm : public QWidget {
 
     // Measures what the window shows and sets what depends on it (the menu bar's
     // height, the sizes of labels, the places of controls set by measuring), once:
-    // a window that has never been shown has measured nothing.
+    // before the window is first shown, or earlier where the window set readies it.
     void ensureArranged();
 
     // Where a window of `outer` size is centred on a desktop of `desktop` size.

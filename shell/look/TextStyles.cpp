@@ -4,12 +4,8 @@
 #include <QFontDatabase>
 #include <QResource>
 #include <QString>
-#include <QtGlobal>
 
-#ifndef Q_OS_WIN
-#include <fontconfig/fontconfig.h>
-#endif
-
+#include "shell/desktop/SystemFonts.h"
 #include "shell/look/EmbeddedFaces.h"
 
 namespace {
@@ -19,28 +15,6 @@ const QString &Family() {
 }
 }  // namespace
 
-#ifdef Q_OS_WIN
-// Without fontconfig the system's faces cannot be told apart by version: the built-in
-// face is always registered, and the program's own copy is drawn.
-bool SystemHasFace(const EmbeddedFace &) { return false; }
-#else
-bool SystemHasFace(const EmbeddedFace &face) {
-    FcPattern *pattern = FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, face.family, FC_STYLE,
-                                        FcTypeString, face.style, FC_FONTVERSION, FcTypeInteger,
-                                        face.fontVersion, static_cast<char *>(nullptr));
-    FcObjectSet *wanted = FcObjectSetBuild(FC_FILE, static_cast<char *>(nullptr));
-    // The system's fonts only, not those the program registered itself.
-    FcFontSet *system = FcConfigGetFonts(nullptr, FcSetSystem);
-    FcFontSet *found =
-        pattern && wanted && system ? FcFontSetList(nullptr, &system, 1, pattern, wanted) : nullptr;
-    const bool has = found && found->nfont > 0;
-    if (found) FcFontSetDestroy(found);
-    if (wanted) FcObjectSetDestroy(wanted);
-    if (pattern) FcPatternDestroy(pattern);
-    return has;
-}
-#endif
-
 void RegisterFonts() {
     static bool registered = false;
     if (registered) return;
@@ -48,7 +22,7 @@ void RegisterFonts() {
     for (const EmbeddedFace &face : kEmbeddedFaces) {
         // Where the system has this very face, version and all, that copy is drawn: the
         // letters are the same, and the built-in one is not read into memory as well.
-        if (SystemHasFace(face)) continue;
+        if (SystemHasFace(face.family, face.style, face.fontVersion)) continue;
         // Registered from memory, not by name: a face registered by a resource name is
         // read again, into a second copy, when it is first drawn. The resource lives as
         // long as the program, so stored uncompressed it is used in place, not copied.

@@ -7,13 +7,9 @@
 
 enum class FontStyle { Regular, Bold, Italic, BoldItalic };
 
-#include "shell/look/EmbeddedFace.h"
-
 // Registers the built-in faces with the font database, each unless the system has the
 // very same face; call once before any window.
 void RegisterFonts();
-// Whether the system's font configuration has a face of this family, style and version.
-bool SystemHasFace(const EmbeddedFace &face);
 
 // A font whose characters are `pixels` high (the em size, without leading).
 QFont SansFont(int pixels, FontStyle style = FontStyle::Regular, bool underline = false);

@@ -18,6 +18,8 @@
 #include "core/working_number.h"
 #include "fault_capture.h"
 
+using namespace physics;
+
 static_assert(std::numeric_limits<long double>::digits == 64,
               "the differential test needs the x87 extended format as long double");
 
@@ -74,8 +76,8 @@ class Operands {
             case 0:
                 return FromBits(sign, 0);  // zero
             case 1:
-                return FromBits(sign | 0x7FFF, top);  // infinity
-            case 2:                                   // subnormal
+                return FromBits(sign | format::kExtendedSpecialExponent, top);  // infinity
+            case 2:                                                             // subnormal
                 return FromBits(sign, Bits() >> (1 + Below(63)));
             case 3:  // the smallest normal values
                 return FromBits(sign | static_cast<std::uint16_t>(1 + Below(3)), top | Bits());
@@ -84,28 +86,33 @@ class Operands {
                                 Below(2) ? ~std::uint64_t{0} : top | Bits());
             case 5:  // near the binary64 range's ends, where a store overflows or underflows
                 return FromBits(sign | static_cast<std::uint16_t>(
-                                           (Below(2) ? 16383 + 1023 : 16383 - 1074) + Below(5) - 2),
+                                           (Below(2) ? format::kExtendedBias + format::kDoubleBias
+                                                     : format::kExtendedBias - 1074) +
+                                           Below(5) - 2),
                                 Below(2) ? ~std::uint64_t{0} << Below(12) : top | Bits());
             case 6:  // a store's tie: exactly half a binary64 unit below the last kept bit
-                return FromBits(sign | static_cast<std::uint16_t>(16383 - 200 + Below(400)),
-                                ((top | Bits()) & ~std::uint64_t{0x7FF}) | 0x400);
+                return FromBits(
+                    sign | static_cast<std::uint16_t>(format::kExtendedBias - 200 + Below(400)),
+                    ((top | Bits()) & ~std::uint64_t{0x7FF}) | 0x400);
             case 7:  // few significant bits: products and sums land on ties
             case 8:
-                return FromBits(sign | static_cast<std::uint16_t>(16383 - 70 + Below(140)),
-                                top | (Bits() & ~(~std::uint64_t{0} >> Below(8))));
+                return FromBits(
+                    sign | static_cast<std::uint16_t>(format::kExtendedBias - 70 + Below(140)),
+                    top | (Bits() & ~(~std::uint64_t{0} >> Below(8))));
             case 9:  // a stored number
                 return Widen(std::bit_cast<double>(Bits()));
             case 10:  // a small whole number or a half
                 return static_cast<long double>(static_cast<int>(Below(4000)) - 2000) /
                        (Below(2) ? 1 : 2);
             case 11:  // a NaN now and then
-                return Below(8) == 0 ? FromBits(sign | 0x7FFF, top | top >> 1 | Bits() >> 2)
-                                     : FromBits(sign | 16383, top | Bits());
+                return Below(8) == 0 ? FromBits(sign | format::kExtendedSpecialExponent,
+                                                top | top >> 1 | Bits() >> 2)
+                                     : FromBits(sign | format::kExtendedBias, top | Bits());
             default:  // anywhere, mostly near 1
-                return FromBits(
-                    sign | static_cast<std::uint16_t>(Below(4) == 0 ? 1 + Below(0x7FFE)
-                                                                    : 16383 - 80 + Below(160)),
-                    top | Bits());
+                return FromBits(sign | static_cast<std::uint16_t>(
+                                           Below(4) == 0 ? 1 + Below(0x7FFE)
+                                                         : format::kExtendedBias - 80 + Below(160)),
+                                top | Bits());
         }
     }
 
@@ -121,7 +128,9 @@ class Operands {
                 return FromBits(signAndExponent ^ (Below(2) ? 0x8000 : 0), significand);
             }
             case 1:  // half a unit in the last place, or just above it
-                if (s.BiasedExponent() <= 64 || s.BiasedExponent() == 0x7FFF) return Any();
+                if (s.BiasedExponent() <= 64 ||
+                    s.BiasedExponent() == format::kExtendedSpecialExponent)
+                    return Any();
                 return FromBits(
                     static_cast<std::uint16_t>(signAndExponent - 64) ^ (Below(2) ? 0x8000 : 0),
                     (std::uint64_t{1} << 63) + Below(3));
@@ -243,7 +252,8 @@ TEST(Differential, WholeNumbers) {
     for (std::uint64_t i = 0; i < PairCount() && reported < 10; ++i) {
         long double a = operands.Any();
         if (operands.Below(2))
-            a = TimesPowerOfTwo(a, -static_cast<int>(ToSoft(a).BiasedExponent()) + 16383 +
+            a = TimesPowerOfTwo(a, -static_cast<int>(ToSoft(a).BiasedExponent()) +
+                                       format::kExtendedBias +
                                        static_cast<int>(operands.Below(70)));
         const SoftExtended sa = ToSoft(a);
         const long double whole = NearestWhole(a);

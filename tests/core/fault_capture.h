@@ -9,11 +9,11 @@
 // Runs an action and tells which fault, if any, it raised. After a fault the state is
 // reset, as the program's guard does, so that no test leaks into the next.
 template <typename Action>
-std::optional<ArithmeticFault::Kind> FaultOf(Action &&action) {
+std::optional<physics::ArithmeticFault::Kind> FaultOf(Action &&action) {
     try {
         action();
-    } catch (const ArithmeticFault &fault) {
-        ResetArithmeticState();
+    } catch (const physics::ArithmeticFault &fault) {
+        physics::ResetArithmeticState();
         return fault.kind();
     }
     return std::nullopt;

@@ -5,6 +5,8 @@
 
 #include "core/number_text.h"
 
+using namespace physics;
+
 namespace {
 
 struct FitCase {

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <vector>
 
+using namespace physics;
+
 namespace {
 
 // An exact power of ten as a little-endian array of 32-bit words.

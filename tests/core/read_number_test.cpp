@@ -10,6 +10,8 @@
 #include "core/number_text.h"
 #include "fault_capture.h"
 
+using namespace physics;
+
 namespace {
 
 using Kind = ArithmeticFault::Kind;

@@ -3,6 +3,8 @@
 
 #include "core/arithmetic_mode.h"
 
+using namespace physics;
+
 // The program sets the arithmetic mode before anything else; so do the tests.
 int main(int argc, char **argv) {
     SetArithmeticMode();

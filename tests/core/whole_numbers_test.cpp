@@ -7,6 +7,8 @@
 #include "core/number_text.h"
 #include "fault_capture.h"
 
+using namespace physics;
+
 namespace {
 
 TEST(WriteWhole, WritesDigitsAndMinus) {

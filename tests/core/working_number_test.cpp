@@ -10,6 +10,8 @@
 
 #include "fault_capture.h"
 
+using namespace physics;
+
 namespace {
 
 using Kind = ArithmeticFault::Kind;

@@ -7,6 +7,8 @@
 
 #include "core/number_text.h"
 
+using namespace physics;
+
 namespace {
 
 constexpr WorkingNumber kInf = std::numeric_limits<WorkingNumber>::infinity();

@@ -19,6 +19,8 @@
 #include "core/substances.h"
 #include "text_shapes.h"
 
+using namespace physics;
+
 namespace {
 
 // Byte reader over the fuzzer's input; yields zeros once the input is used up.
@@ -232,12 +234,13 @@ void FuzzWriteFixed(Input &input) {
     // are made quiet: no step of the program makes a signalling one.
     std::uint64_t significand = input.Bytes<std::uint64_t>();
     const std::uint16_t signAndExponent = input.Bytes<std::uint16_t>();
-    if ((signAndExponent & 0x7FFF) == 0) {
+    if ((signAndExponent & format::kExtendedSpecialExponent) == 0) {
         significand &= ~(std::uint64_t{1} << 63);
     } else {
         significand |= std::uint64_t{1} << 63;
     }
-    if ((signAndExponent & 0x7FFF) == 0x7FFF && significand << 1 != 0) {
+    if ((signAndExponent & format::kExtendedSpecialExponent) == format::kExtendedSpecialExponent &&
+        significand << 1 != 0) {
         significand |= std::uint64_t{1} << 62;
     }
     WorkingNumber value = 0;

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "text_shapes.h"
 
-namespace {
+#include "core/number_text.h"
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+using physics::IsDigit;
+
+namespace {
 
 std::size_t SkipSpaces(std::string_view text) {
     std::size_t i = 0;

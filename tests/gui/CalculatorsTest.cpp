@@ -17,6 +17,8 @@
 #include "windows/Unit4.h"
 #include "windows/Unit7.h"
 
+using namespace physics;
+
 namespace {
 void Retype(TEdit *edit, const QString &text) {
     edit->setFocus();

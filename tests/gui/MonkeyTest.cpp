@@ -27,6 +27,8 @@
 #include "windows/Unit4.h"
 #include "windows/Unit7.h"
 
+using namespace physics;
+
 namespace {
 enum class Kind { Menu, Continue, CloseWindow, Choose, Type, Paste, ListKey, Compute, Back, Count };
 

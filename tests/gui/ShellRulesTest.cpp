@@ -13,8 +13,11 @@
 #include "shell/controls/TImage.h"
 #include "shell/controls/TLabel.h"
 #include "shell/desktop/DisplayPlatform.h"
+#include "shell/desktop/SystemFonts.h"
 #include "shell/look/EmbeddedFaces.h"
 #include "shell/look/TextStyles.h"
+
+using namespace physics;
 
 namespace {
 // Greedy breaking measured the plain way, the whole candidate line each time: the
@@ -153,8 +156,8 @@ class ShellRulesTest : public QObject {
         }
         const bool bare = qEnvironmentVariableIsSet("FONTCONFIG_FILE");
         for (const EmbeddedFace &face : kEmbeddedFaces) {
-            QCOMPARE(SystemHasFace(face), !bare);
-            QVERIFY(!SystemHasFace({face.resource, face.family, face.style, face.fontVersion + 1}));
+            QCOMPARE(SystemHasFace(face.family, face.style, face.fontVersion), !bare);
+            QVERIFY(!SystemHasFace(face.family, face.style, face.fontVersion + 1));
         }
     }
 

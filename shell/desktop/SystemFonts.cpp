@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/desktop/SystemFonts.h"
+
+#include <QtGlobal>
+
+#ifdef Q_OS_WIN
+// Without fontconfig the system's faces cannot be told apart by version: the built-in
+// face is always registered, and the program's own copy is drawn.
+bool SystemHasFace(const char *, const char *, int) { return false; }
+#else
+#include <fontconfig/fontconfig.h>
+
+bool SystemHasFace(const char *family, const char *style, int fontVersion) {
+    FcPattern *pattern =
+        FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, family, FC_STYLE, FcTypeString, style,
+                       FC_FONTVERSION, FcTypeInteger, fontVersion, static_cast<char *>(nullptr));
+    FcObjectSet *wanted = FcObjectSetBuild(FC_FILE, static_cast<char *>(nullptr));
+    // The system's fonts only, not those the program registered itself.
+    FcFontSet *system = FcConfigGetFonts(nullptr, FcSetSystem);
+    FcFontSet *found =
+        pattern && wanted && system ? FcFontSetList(nullptr, &system, 1, pattern, wanted) : nullptr;
+    const bool has = found && found->nfont > 0;
+    if (found) FcFontSetDestroy(found);
+    if (wanted) FcObjectSetDestroy(wanted);
+    if (pattern) FcPatternDestroy(pattern);
+    return has;
+}
+#endif
