@@ -23,6 +23,13 @@ QPointer<QWidget> &Requested() {
     return requested;
 }
 
+// Counts the program's requests to bring a window back: a correction waiting for the
+// window manager's choice gives way to any request made after it.
+unsigned &RequestCount() {
+    static unsigned count = 0;
+    return count;
+}
+
 bool OnScreen(const QWidget *window) { return window && window->isVisible(); }
 
 class ActivationFollower : public QObject {
@@ -51,6 +58,7 @@ void FollowWindowOrder() {
 }
 
 void BringBack(QWidget *window) {
+    ++RequestCount();
     Unshade(window);
     if (window->isMinimized()) {
         if (QGuiApplication::platformName() == QLatin1String("wayland")) {
@@ -89,9 +97,11 @@ namespace {
 // (or, if they make none, a short wait) puts the pupil's window back on top of it.
 void KeepActive(QPointer<QWidget> window) {
     auto connection = std::make_shared<QMetaObject::Connection>();
-    auto settle = [window, connection](QWindow *focused) {
+    auto settle = [window, connection, asked = RequestCount()](QWindow *focused) {
         QObject::disconnect(*connection);
         *connection = {};
+        // A window the program has shown since (the pupil's next step) stays active.
+        if (RequestCount() != asked) return;
         if (OnScreen(window) && (!focused || focused != window->windowHandle())) BringBack(window);
     };
     *connection = QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp,
