@@ -259,7 +259,8 @@ try:
             check("_NET_WM_ACTION_RESIZE" in actions and "_NET_WM_ACTION_MAXIMIZE_HORZ" in actions,
                   f"the magic triangle cannot be resized or maximised: {actions}")
             triangle = size(wid)
-            print(f"magic triangle: client {triangle}, hints {hints}", flush=True)
+            print(f"magic triangle: client {triangle}, frame {frame_extents(wid)}, hints {hints}",
+                  flush=True)
         else:
             check(size(wid) == CLIENT[title], f"{title}: client {size(wid)}")
             check(not in_task_bar(wid), f"{title} is on the task bar")
