@@ -59,7 +59,8 @@ check "its version in its resources" has_version
 check "the zip holds the program and its licence" zip_holds
 check "the installer" test -s "$installer"
 for f in "$exe" "$zip" "$installer"; do
-  [ -f "$f" ] && printf '%8.1f MB  %s\n' "$(($(stat -c %s "$f") / 100000))e-1" "$(basename "$f")"
+  [ -f "$f" ] && awk -v bytes="$(stat -c %s "$f")" -v name="$(basename "$f")" \
+    'BEGIN { printf "%8.1f MB  %s\n", bytes / 1e6, name }'
 done
 [ "$failures" -eq 0 ] || { echo "$failures checks failed"; exit 1; }
 echo "the Windows program and its packages: every check passed"

@@ -164,6 +164,17 @@ def caption_colour(wid):
                "-depth", "8", "txt:-").split()[-1]
 
 
+def read_until(read, wanted, timeout=5):
+    """What read() gives once it is `wanted`, or its last reading at the time limit: the
+    screen may be painted a moment after the clipboard has the result."""
+    end = time.monotonic() + timeout
+    while True:
+        value = read()
+        if value == wanted or time.monotonic() > end:
+            return value
+        time.sleep(0.2)
+
+
 def in_task_bar(wid):
     """A normal window that does not ask to be left off the task bar."""
     kind = prop(wid, "_NET_WM_WINDOW_TYPE") or "_NET_WM_WINDOW_TYPE_NORMAL"
@@ -205,7 +216,7 @@ try:
     replace_text(fusion, MASS, "2")
     click(fusion, COMPUTE)
     check(copied(fusion, RESULT) == "   340.00", f"680 / 2 gives {clipboard()!r}")
-    name = substance_name(fusion)
+    name = read_until(lambda: substance_name(fusion), "Лід")
     check(name == "Лід", f"680 / 2 names {name!r}")
     screenshot(fusion, "heat-of-fusion")
 
