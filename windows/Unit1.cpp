@@ -5,11 +5,11 @@
 #include <QMenuBar>
 
 #include "shell/Guard.h"
+#include "shell/controls/ReaderMarks.h"
 #include "shell/controls/TLabel.h"
 #include "shell/controls/TSpeedButton.h"
 #include "shell/look/Palette.h"
 #include "shell/look/TextStyles.h"
-#include "shell/reader/ReaderMarks.h"
 #include "windows/Forms.h"
 #include "windows/FormulaLayout.h"
 #include "windows/FrameStrip.h"

@@ -2,11 +2,11 @@
 #include "windows/Unit2.h"
 
 #include "shell/Guard.h"
+#include "shell/controls/ReaderMarks.h"
 #include "shell/controls/TLabel.h"
 #include "shell/controls/TRadioButton.h"
 #include "shell/look/Palette.h"
 #include "shell/look/TextStyles.h"
-#include "shell/reader/ReaderMarks.h"
 #include "windows/Forms.h"
 #include "windows/FrameStrip.h"
 #include "windows/Looks.h"

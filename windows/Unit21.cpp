@@ -6,12 +6,12 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "shell/controls/ReaderMarks.h"
 #include "shell/controls/TImage.h"
 #include "shell/controls/TLabel.h"
 #include "shell/look/Palette.h"
 #include "shell/look/PictureCatalogue.h"
 #include "shell/look/TextStyles.h"
-#include "shell/reader/ReaderMarks.h"
 #include "windows/FormulaLayout.h"
 #include "windows/Looks.h"
 

@@ -3,10 +3,10 @@
 
 #include "core/calculations.h"
 #include "shell/Guard.h"
+#include "shell/controls/ReaderMarks.h"
 #include "shell/controls/TComboBox.h"
 #include "shell/controls/TEdit.h"
 #include "shell/controls/TSpeedButton.h"
-#include "shell/reader/ReaderMarks.h"
 #include "windows/FrameStrip.h"
 #include "windows/Looks.h"
 #include "windows/SubstanceList.h"

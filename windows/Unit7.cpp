@@ -3,9 +3,9 @@
 
 #include "core/calculations.h"
 #include "shell/Guard.h"
+#include "shell/controls/ReaderMarks.h"
 #include "shell/controls/TEdit.h"
 #include "shell/controls/TSpeedButton.h"
-#include "shell/reader/ReaderMarks.h"
 #include "windows/FrameStrip.h"
 #include "windows/Looks.h"
 

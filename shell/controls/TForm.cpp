@@ -11,13 +11,13 @@
 #include <algorithm>
 
 #include "shell/controls/TLabel.h"
+#include "shell/controls/WindowFocus.h"
 #include "shell/desktop/KeyboardMenu.h"
 #include "shell/desktop/NativeFrame.h"
 #include "shell/desktop/WindowOrder.h"
 #include "shell/look/ClassicLook.h"
 #include "shell/look/PictureCatalogue.h"
 #include "shell/look/TextStyles.h"
-#include "shell/reader/WindowFocus.h"
 
 namespace {
 TForm *mainForm = nullptr;
@@ -32,6 +32,17 @@ QMargins &KnownFrame(TForm::Border border) {
     return border == TForm::Border::Sizeable ? sizeable : tool;
 }
 
+// A tool window stacks as any other does (the main window may come over it). On X11
+// that takes an ordinary top-level window, transient for none: window managers keep a
+// utility or dialog window of the same program above the others, and its frame is asked
+// for at its first showing. On Windows the tool type gives the small caption and no
+// task-bar entry, and owned by no window it stacks as any other.
+#if defined(Q_OS_WIN)
+constexpr Qt::WindowType kToolWindow = Qt::Tool;
+#else
+constexpr Qt::WindowType kToolWindow = Qt::Window;
+#endif
+
 void FillWith(QWidget *widget, const QColor &colour) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, colour);
@@ -45,7 +56,7 @@ TForm::TForm(const Design &design) : QWidget(nullptr), design_(design), client_(
     FillWith(this, design.background);
     switch (design.border) {
         case Border::Tool:
-            setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+            setWindowFlags(kToolWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint);
             setFixedSize(design.size);
             break;
@@ -148,6 +159,8 @@ void TForm::placeAtFirstShowing() {
 }
 
 bool TForm::event(QEvent *event) {
+    // Sent before the window is mapped: the last moment to ask for the window's states.
+    if (event->type() == QEvent::Show && this != mainForm) KeepOffTaskBar(this);
     const bool handled = QWidget::event(event);
     // Shown some other way than by Show (which arranges the window itself, just after).
     if (event->type() == QEvent::Show && !showing_) ensureArranged();

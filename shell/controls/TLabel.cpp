@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "shell/reader/ReaderMarks.h"
+#include "shell/controls/ReaderMarks.h"
 
 TLabel::TLabel(QWidget *parent, const char *name, QRect box, const QString &text, const Look &look)
     : QWidget(parent), text_(text), look_(look), wrapWidth_(box.width()) {

@@ -10,7 +10,9 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <memory>
 
+#include "shell/desktop/NativeFrame.h"
 #include "shell/desktop/WindowOrder.h"
 
 namespace {
@@ -19,7 +21,12 @@ class KeyboardMenu : public QObject {
     KeyboardMenu(QWidget *mainWindow, QMenuBar *menuBar)
         : QObject(menuBar), main_(mainWindow), bar_(menuBar) {
         qApp->installEventFilter(this);
+        connect(qApp, &QGuiApplication::focusWindowChanged, this, &KeyboardMenu::focusMoved);
         bar_->installEventFilter(this);
+        // A key that the window manager takes between Alt's press and release (F4 of
+        // Alt+F4) is a key between them all the same.
+        WatchKeyboardTakenAway(
+            this, [](QObject *self) { static_cast<KeyboardMenu *>(self)->altAlone_ = false; });
         for (QAction *action : bar_->actions())
             if (QMenu *menu = action->menu())
                 connect(menu, &QMenu::aboutToHide, this, &KeyboardMenu::checkLeftSoon);
@@ -32,34 +39,35 @@ class KeyboardMenu : public QObject {
                 checkLeftSoon();
             return false;
         }
-        if (watched == main_ && event->type() == QEvent::WindowActivate && pendingEntry_) {
-            QTimer::singleShot(0, this, [this] {
-                if (pendingEntry_) enterKeyboardMode();
-            });
-            return false;
-        }
         // Each key is seen once, where it reaches the program's window, before any
         // control has it.
         if (!watched->isWindowType()) return false;
         switch (event->type()) {
             case QEvent::KeyPress: {
                 const auto *key = static_cast<QKeyEvent *>(event);
+                if (pendingEntry_) return holdBack(key);
                 altAlone_ = key->key() == Qt::Key_Alt && key->modifiers() == Qt::AltModifier;
+                altWindow_ = altAlone_ ? static_cast<QWindow *>(watched) : nullptr;
                 if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::NoModifier && canOpen()) {
-                    open();
+                    open(static_cast<QWindow *>(watched));
                     return true;
                 }
                 return false;
             }
             case QEvent::KeyRelease: {
                 const auto *key = static_cast<QKeyEvent *>(event);
+                if (pendingEntry_) return holdBack(key);
                 if (key->key() != Qt::Key_Alt) return false;
-                const bool wasAlone = altAlone_;
+                // Alone, and released in the window where it was pressed, which is still
+                // there and still the pupil's.
+                const bool wasAlone = altAlone_ && altWindow_ == watched &&
+                                      altWindow_->isVisible() && altWindow_->isActive();
                 altAlone_ = false;
+                altWindow_ = nullptr;
                 // Where the style lets the menu bar answer Alt in its own window, it
                 // already has (its filter runs first) and canOpen() says no.
                 if (wasAlone && canOpen()) {
-                    open();
+                    open(static_cast<QWindow *>(watched));
                     return true;
                 }
                 return false;
@@ -74,26 +82,72 @@ class KeyboardMenu : public QObject {
     }
 
   private:
-    bool canOpen() const {
-        return main_->isVisible() && !QApplication::activePopupWidget() &&
-               !QApplication::activeModalWidget() && !bar_->activeAction();
+    // In keyboard mode the bar has the focus and a title highlighted. Either alone is
+    // not enough: a title under the pointer is highlighted too, and the bar can keep the
+    // focus after its keyboard mode has ended in a window with no control to return to.
+    bool inMenu() const {
+        return QApplication::activePopupWidget() || (bar_->hasFocus() && bar_->activeAction());
     }
 
-    void open() {
-        QWidget *from = QApplication::activeWindow();
+    bool canOpen() const {
+        return main_->isVisible() && !inMenu() && !QApplication::activeModalWidget();
+    }
+
+    // The window the key reached, not the one the toolkit last believed active: the two
+    // differ for a moment while a window manager is still switching windows.
+    static QWidget *WidgetOf(QWindow *window) {
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (widget->windowHandle() == window) return widget;
+        return QApplication::activeWindow();
+    }
+
+    // Keys typed between F10 (or Alt) and the moment the menu is ready belong to the
+    // menu: they wait and then go to it, in order.
+    bool holdBack(const QKeyEvent *key) {
+        heldKeys_.append(std::make_shared<QKeyEvent>(key->type(), key->key(), key->modifiers(),
+                                                     key->text(), key->isAutoRepeat()));
+        return true;
+    }
+
+    void replayHeldKeys() {
+        const auto keys = std::move(heldKeys_);
+        heldKeys_.clear();
+        for (const auto &key : keys) {
+            QWidget *target = QApplication::activePopupWidget();
+            if (!target) target = bar_;
+            QKeyEvent copy(key->type(), key->key(), key->modifiers(), key->text(),
+                           key->isAutoRepeat());
+            QCoreApplication::sendEvent(target, &copy);
+        }
+    }
+
+    void open(QWindow *reached) {
+        QWidget *from = WidgetOf(reached);
         returnTo_ = from != main_ ? from : nullptr;
         BringBack(main_);
-        // The bar's keyboard mode begins once the main window is active, so that Esc
-        // leaves it with the focus in the main window; a window manager that never
-        // activates it gets the menu after a moment all the same.
-        if (main_->isActiveWindow()) {
+        // The bar's keyboard mode begins once the main window really has the keyboard
+        // (the toolkit counts it active as soon as it is asked for, and a window manager
+        // may yet refuse or answer late): left earlier, the mode would end as soon as
+        // the window manager's answer arrives. A window manager that never activates
+        // the main window gets the menu after a moment all the same.
+        pendingEntry_ = true;
+        if (HasKeyboardFocus(main_)) {
             enterKeyboardMode();
-        } else {
-            pendingEntry_ = true;
-            QTimer::singleShot(500, this, [this] {
-                if (pendingEntry_) enterKeyboardMode();
-            });
+            return;
         }
+        QTimer::singleShot(250, this, [this] {
+            if (pendingEntry_) BringBack(main_);  // asked again, with a newer time
+        });
+        QTimer::singleShot(500, this, [this] {
+            if (pendingEntry_) enterKeyboardMode();
+        });
+    }
+
+    void focusMoved(QWindow *focused) {
+        if (!pendingEntry_ || focused != main_->windowHandle()) return;
+        QTimer::singleShot(0, this, [this] {
+            if (pendingEntry_ && HasKeyboardFocus(main_)) enterKeyboardMode();
+        });
     }
 
     void enterKeyboardMode() {
@@ -110,31 +164,41 @@ class KeyboardMenu : public QObject {
             QCoreApplication::sendEvent(menu, &escape);
         }
         entering_ = false;
+        replayHeldKeys();
     }
 
     // The menu is left once no menu of it is open and no title is highlighted any more
     // (Esc, or a click elsewhere); an item that showed a window has made that window the
     // active one instead.
     void checkLeftSoon() {
-        if (entering_) return;
+        // While the menu is still being opened, focus moves are the window manager's
+        // answer, not the pupil leaving.
+        if (entering_ || pendingEntry_) return;
         QTimer::singleShot(0, this, [this] {
-            if (!returnTo_ || QApplication::activePopupWidget() || bar_->activeAction()) return;
+            if (!returnTo_ || pendingEntry_ || inMenu()) return;
             QPointer<QWidget> back = returnTo_;
             returnTo_ = nullptr;
             QWidget *awaited = AwaitedActivation();
             QWidget *active = QApplication::activeWindow();
-            if (back->isVisible() && (active == main_ || active == back) &&
+            // No window active is the moment between the window manager's steps.
+            if (back->isVisible() && (!active || active == main_ || active == back) &&
                 (!awaited || awaited == main_ || awaited == back))
                 BringBack(back);
+            else
+                // The pupil passed through the main window only for its menu: closing
+                // the window the item showed returns to the window they came from.
+                RankAbove(back, main_);
         });
     }
 
     QWidget *main_;
     QMenuBar *bar_;
     QPointer<QWidget> returnTo_;
+    QPointer<QWindow> altWindow_;
     bool altAlone_ = false;
     bool entering_ = false;
     bool pendingEntry_ = false;
+    QList<std::shared_ptr<QKeyEvent>> heldKeys_;
 };
 }  // namespace
 

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/desktop/NativeFrame.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QByteArray>
 #include <QGuiApplication>
+#include <QHash>
+#include <QPointer>
 #include <QWidget>
 
 #if defined(Q_OS_WIN)
@@ -10,6 +14,48 @@
 #include <xcb/xcb.h>
 
 #include <cstdlib>
+
+namespace {
+xcb_connection_t *X11Connection() {
+    // Not on X11 (Wayland, offscreen): the flags alone must do.
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
+    auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+// Asked of the X server once per name: every showing asks for some of them again.
+xcb_atom_t Atom(xcb_connection_t *connection, const char *name) {
+    static QHash<QByteArray, xcb_atom_t> known;
+    const QByteArray key(name);
+    if (const auto found = known.constFind(key); found != known.cend()) return *found;
+    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, uint16_t(key.size()), name), nullptr);
+    if (!reply) return XCB_ATOM_NONE;
+    const xcb_atom_t atom = reply->atom;
+    std::free(reply);
+    known.insert(key, atom);
+    return atom;
+}
+
+xcb_window_t RootOf(xcb_connection_t *connection) {
+    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+}
+
+// A _NET_WM_STATE change for a mapped window goes to the window manager as a message.
+void ChangeState(xcb_connection_t *connection, xcb_window_t window, bool add, xcb_atom_t state) {
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = Atom(connection, "_NET_WM_STATE");
+    message.data.data32[0] = add ? 1 : 0;
+    message.data.data32[1] = state;
+    message.data.data32[3] = 1;  // from an application
+    xcb_send_event(connection, 0, RootOf(connection),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&message));
+}
+}  // namespace
 #endif
 
 void AskForCaptionAndCloseOnly(QWidget *window) {
@@ -29,16 +75,11 @@ void AskForCaptionAndCloseOnly(QWidget *window) {
     SetWindowPos(handle, nullptr, 0, 0, 0, 0,
                  SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 #elif QT_CONFIG(xcb)
-    // Not on X11 (Wayland, offscreen): the flags alone must do.
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
-    auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    xcb_connection_t *connection = X11Connection();
     if (!connection) return;
-    const WId id = window->winId();  // creates the native window now, unmapped
-    static constexpr char kName[] = "_MOTIF_WM_HINTS";
-    xcb_intern_atom_reply_t *atom = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, sizeof kName - 1, kName), nullptr);
-    if (!atom) return;
+    const auto id = xcb_window_t(window->winId());  // creates the native window now, unmapped
+    const xcb_atom_t hintsAtom = Atom(connection, "_MOTIF_WM_HINTS");
+    if (hintsAtom == XCB_ATOM_NONE) return;
     // Qt always offers resizing and the window menu; the window managers that read the
     // Motif hints (xfwm4, IceWM) draw exactly what these say: functions move and close,
     // decorations border and title.
@@ -46,11 +87,88 @@ void AskForCaptionAndCloseOnly(QWidget *window) {
     enum : uint32_t { kMove = 4, kClose = 32 };
     enum : uint32_t { kBorder = 2, kTitle = 8 };
     const uint32_t hints[5] = {kFunctions | kDecorations, kMove | kClose, kBorder | kTitle, 0, 0};
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(id), atom->atom, atom->atom,
-                        32, 5, hints);
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, hintsAtom, hintsAtom, 32, 5, hints);
     xcb_flush(connection);
-    std::free(atom);
 #else
     (void)window;
+#endif
+}
+
+void KeepOffTaskBar(QWidget *window) {
+#if QT_CONFIG(xcb)
+    xcb_connection_t *connection = X11Connection();
+    if (!connection) return;
+    const auto id = xcb_window_t(window->winId());
+    const xcb_atom_t stateAtom = Atom(connection, "_NET_WM_STATE");
+    const xcb_atom_t skip[2] = {Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
+                                Atom(connection, "_NET_WM_STATE_SKIP_PAGER")};
+    // Unmapped, the window's own property is read by the window manager when it maps
+    // the window; Qt keeps the states it finds there when it adds its own.
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, stateAtom, XCB_ATOM_ATOM, 32, 2,
+                        skip);
+    xcb_flush(connection);
+#else
+    (void)window;
+#endif
+}
+
+void Unshade(QWidget *window) {
+#if QT_CONFIG(xcb)
+    xcb_connection_t *connection = X11Connection();
+    if (!connection || !window->testAttribute(Qt::WA_WState_Created)) return;
+    ChangeState(connection, xcb_window_t(window->winId()), false,
+                Atom(connection, "_NET_WM_STATE_SHADED"));
+    xcb_flush(connection);
+#else
+    (void)window;
+#endif
+}
+
+#if QT_CONFIG(xcb)
+namespace {
+// The X server tells the window with the keyboard focus when a grab takes the keyboard
+// away from it (a focus-out of mode "grab"); the focus itself does not move.
+class GrabWatch : public QAbstractNativeEventFilter {
+  public:
+    GrabWatch(QObject *owner, void (*taken)(QObject *)) : owner_(owner), taken_(taken) {}
+    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override {
+        if (!owner_ || type != "xcb_generic_event_t") return false;
+        const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        if ((event->response_type & ~0x80) == XCB_FOCUS_OUT &&
+            static_cast<const xcb_focus_out_event_t *>(message)->mode == XCB_NOTIFY_MODE_GRAB)
+            taken_(owner_);
+        return false;
+    }
+
+  private:
+    QPointer<QObject> owner_;
+    void (*taken_)(QObject *);
+};
+}  // namespace
+#endif
+
+void WatchKeyboardTakenAway(QObject *owner, void (*taken)(QObject *owner)) {
+#if QT_CONFIG(xcb)
+    if (!X11Connection()) return;
+    qApp->installNativeEventFilter(new GrabWatch(owner, taken));
+#else
+    (void)owner;
+    (void)taken;
+#endif
+}
+
+bool HasKeyboardFocus(const QWidget *window) {
+#if QT_CONFIG(xcb)
+    xcb_connection_t *connection = X11Connection();
+    if (!connection) return window->isActiveWindow();
+    if (!window->testAttribute(Qt::WA_WState_Created)) return false;
+    xcb_get_input_focus_reply_t *reply =
+        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+    if (!reply) return false;
+    const bool focused = reply->focus == xcb_window_t(window->internalWinId());
+    std::free(reply);
+    return focused;
+#else
+    return window->isActiveWindow();
 #endif
 }

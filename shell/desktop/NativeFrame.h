@@ -3,6 +3,7 @@
 // What the program asks the window manager for, beyond what Qt's window flags can say:
 // X11 hints for the window managers that read them, window styles on Windows; nothing
 // elsewhere.
+class QObject;
 class QWidget;
 
 // A fixed-size window with a caption and a close box only: no minimise or maximise
@@ -10,3 +11,19 @@ class QWidget;
 // caption and no task-bar entry; a plain window (the main one) gets the same small
 // caption and stays on the task bar. Call before the window is first shown.
 void AskForCaptionAndCloseOnly(QWidget *window);
+
+// Keeps the window off the task bar and the pager: the main window alone has an entry.
+// The window manager forgets the request whenever a window is hidden, so it is asked
+// again before every showing, while the window is still unmapped.
+void KeepOffTaskBar(QWidget *window);
+
+// Asks the window manager to unroll a window that the pupil rolled up (shaded).
+void Unshade(QWidget *window);
+
+// Calls `taken` whenever another program (the window manager, for a shortcut such as
+// Alt+F4) takes the keyboard for a moment: a key pressed then never reaches the program.
+void WatchKeyboardTakenAway(QObject *owner, void (*taken)(QObject *owner));
+
+// Whether the X server has given the window the keyboard focus (the toolkit may count a
+// window active before the window manager has made it so). True where there is no X.
+bool HasKeyboardFocus(const QWidget *window);

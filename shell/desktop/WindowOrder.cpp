@@ -9,6 +9,8 @@
 #include <QWindow>
 #include <memory>
 
+#include "shell/desktop/NativeFrame.h"
+
 namespace {
 QList<QPointer<QWidget>> &RecentFirst() {
     static QList<QPointer<QWidget>> windows;
@@ -19,6 +21,13 @@ QList<QPointer<QWidget>> &RecentFirst() {
 QPointer<QWidget> &Requested() {
     static QPointer<QWidget> requested;
     return requested;
+}
+
+// Counts the program's requests to bring a window back: a correction waiting for the
+// window manager's choice gives way to any request made after it.
+unsigned &RequestCount() {
+    static unsigned count = 0;
+    return count;
 }
 
 bool OnScreen(const QWidget *window) { return window && window->isVisible(); }
@@ -49,6 +58,8 @@ void FollowWindowOrder() {
 }
 
 void BringBack(QWidget *window) {
+    ++RequestCount();
+    Unshade(window);
     if (window->isMinimized()) {
         if (QGuiApplication::platformName() == QLatin1String("wayland")) {
             // A Wayland client cannot un-minimise itself; mapped anew, the window is
@@ -73,24 +84,25 @@ QWidget *MostRecentVisibleWindow(const QWidget *except) {
     return nullptr;
 }
 
-void ActivateNextAfter(QWidget *leaving) {
-    QWidget *next = Requested() != leaving && OnScreen(Requested())
-                        ? Requested().data()
-                        : MostRecentVisibleWindow(leaving);
-    if (next) BringBack(next);
+void RankAbove(QWidget *window, const QWidget *than) {
+    auto &order = RecentFirst();
+    const qsizetype at = order.indexOf(window), before = order.indexOf(than);
+    if (at < 0 || before < 0 || at < before) return;
+    order.move(at, before);
 }
 
-void ReturnActivationTo(QPointer<QWidget> before) {
-    if (!OnScreen(before)) before = MostRecentVisibleWindow();
-    if (!before) return;
-    // The window manager activates a window of its own choosing once the box is gone,
-    // some of them only after a moment; answering its choice (or, if it makes none,
-    // a short wait) puts the pupil's window back on top of it.
+namespace {
+// Some window managers (xfwm4, openbox) activate a window of their own choosing once a
+// window has gone away, some of them only after a moment; answering their first choice
+// (or, if they make none, a short wait) puts the pupil's window back on top of it.
+void KeepActive(QPointer<QWidget> window) {
     auto connection = std::make_shared<QMetaObject::Connection>();
-    auto settle = [before, connection](QWindow *focused) {
+    auto settle = [window, connection, asked = RequestCount()](QWindow *focused) {
         QObject::disconnect(*connection);
         *connection = {};
-        if (OnScreen(before) && (!focused || focused != before->windowHandle())) BringBack(before);
+        // A window the program has shown since (the pupil's next step) stays active.
+        if (RequestCount() != asked) return;
+        if (OnScreen(window) && (!focused || focused != window->windowHandle())) BringBack(window);
     };
     *connection = QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp,
                                    [settle](QWindow *focused) {
@@ -99,4 +111,19 @@ void ReturnActivationTo(QPointer<QWidget> before) {
     QTimer::singleShot(500, qApp, [connection, settle] {
         if (*connection) settle(QGuiApplication::focusWindow());
     });
+}
+}  // namespace
+
+void ActivateNextAfter(QWidget *leaving) {
+    QWidget *next = Requested() != leaving && OnScreen(Requested())
+                        ? Requested().data()
+                        : MostRecentVisibleWindow(leaving);
+    // Asked for only once the window manager has made its own choice: asked for at
+    // once, the request can be granted and then overridden by that choice.
+    if (next) KeepActive(next);
+}
+
+void ReturnActivationTo(QPointer<QWidget> before) {
+    if (!OnScreen(before)) before = MostRecentVisibleWindow();
+    if (before) KeepActive(before);
 }

@@ -26,6 +26,9 @@ QWidget *AwaitedActivation();
 // The most recently active window of the program that is on screen, or null.
 QWidget *MostRecentVisibleWindow(const QWidget *except = nullptr);
 
+// Counts `window` as used more recently than `than`, if it is not already.
+void RankAbove(QWidget *window, const QWidget *than);
+
 // After a modal box has closed, makes `before` active again (or, if it is gone, the
 // most recent visible window) once the window manager has made its own choice.
 void ReturnActivationTo(QPointer<QWidget> before);

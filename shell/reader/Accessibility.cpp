@@ -5,6 +5,7 @@
 #include <QAccessibleWidget>
 #include <QMetaObject>
 
+#include "shell/controls/ReaderMarks.h"
 #include "shell/controls/TComboBox.h"
 #include "shell/controls/TForm.h"
 #include "shell/controls/TSpeedButton.h"
@@ -12,8 +13,8 @@
 #include "shell/reader/EditInterface.h"
 #include "shell/reader/LabelInterface.h"
 #include "shell/reader/MessageBoxInterface.h"
-#include "shell/reader/ReaderMarks.h"
 #include "shell/reader/ScrollAreaInterface.h"
+#include "shell/reader/VisibleState.h"
 #include "shell/reader/WindowCoordinates.h"
 
 namespace {
@@ -79,4 +80,5 @@ QAccessibleInterface *Factory(const QString &className, QObject *object) {
 void InstallAccessibility() {
     QAccessible::installFactory(Factory);
     AnswerWindowCoordinates();
+    ReportVisibleState();
 }

@@ -5,7 +5,7 @@
 #include <QMenu>
 #include <algorithm>
 
-#include "shell/reader/ReaderMarks.h"
+#include "shell/controls/ReaderMarks.h"
 
 ContainerInterface::ContainerInterface(QWidget *widget, QAccessible::Role role)
     : QAccessibleWidget(widget, role) {}

@@ -6,8 +6,8 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
+#include "shell/controls/ReaderMarks.h"
 #include "shell/reader/BoundedText.h"
-#include "shell/reader/ReaderMarks.h"
 
 namespace {
 // Qt's own interface for a line edit answers a request for the text attributes at an

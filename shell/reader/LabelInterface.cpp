@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
+#include "shell/controls/ReaderMarks.h"
 #include "shell/controls/TLabel.h"
-#include "shell/reader/ReaderMarks.h"
 
 LabelInterface::LabelInterface(QWidget *widget)
     : QAccessibleWidget(widget, QAccessible::StaticText) {}

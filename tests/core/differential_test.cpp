@@ -70,8 +70,8 @@ class Operands {
     unsigned Below(unsigned n) { return static_cast<unsigned>(random_() % n); }
 
     long double Any() {
-        const std::uint16_t sign = Below(2) ? 0x8000 : 0;
-        const std::uint64_t top = std::uint64_t{1} << 63;
+        const std::uint16_t sign = Below(2) ? format::kExtendedSignBit : 0;
+        const std::uint64_t top = format::kExtendedLeadingBit;
         switch (Below(16)) {
             case 0:
                 return FromBits(sign, 0);  // zero
@@ -125,15 +125,16 @@ class Operands {
             case 0: {  // the same but for the lowest bits, either sign
                 std::uint64_t significand = s.Significand() ^ (Bits() >> (1 + Below(63)));
                 if (s.BiasedExponent() == 0) significand &= ~std::uint64_t{0} >> 1;
-                return FromBits(signAndExponent ^ (Below(2) ? 0x8000 : 0), significand);
+                return FromBits(signAndExponent ^ (Below(2) ? format::kExtendedSignBit : 0),
+                                significand);
             }
             case 1:  // half a unit in the last place, or just above it
                 if (s.BiasedExponent() <= 64 ||
                     s.BiasedExponent() == format::kExtendedSpecialExponent)
                     return Any();
-                return FromBits(
-                    static_cast<std::uint16_t>(signAndExponent - 64) ^ (Below(2) ? 0x8000 : 0),
-                    (std::uint64_t{1} << 63) + Below(3));
+                return FromBits(static_cast<std::uint16_t>(signAndExponent - 64) ^
+                                    (Below(2) ? format::kExtendedSignBit : 0),
+                                format::kExtendedLeadingBit + Below(3));
             case 2:
                 return 1.5L * (Below(2) ? 1 : -1);
             default:

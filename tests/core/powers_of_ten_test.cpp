@@ -54,7 +54,7 @@ class ExactPower {
         int exponent = low;
         if (half && (rest || (significand & 1))) {
             if (++significand == 0) {  // carried out of 64 bits
-                significand = std::uint64_t{1} << 63;
+                significand = format::kExtendedLeadingBit;
                 ++exponent;
             }
         }

@@ -3,11 +3,13 @@
 read back from the X server (window names, sizes, properties), the clipboard (what the
 pupil can copy out of a box) and the screen (the name of the substance, read by OCR).
 
-Checks: the main window shows "Зелвара"; each of the 19 windows has its client size and
-its frame (tool windows off the task bar, the main window on it with the icon, the magic
+Checks: the main window shows "Зелвара"; the windows have their client sizes (the magic
+triangle, sizeable and given by its outer size, has its client size printed) and their
+frames (tool windows off the task bar, the main window on it with the icon, the magic
 triangle sizeable); the lesson 680 and 2 gives "   340.00" and "Лід"; "1,5" reads as
-1.5; a division by zero shows its message in the error box, and the focus comes back to
-the entry. Screenshots of the main and heat-of-fusion windows go to ARTIFACT_DIR.
+1.5; a division by zero shows its message in the error box, and afterwards the
+calculator is active again and takes the keys. Screenshots of the main and
+heat-of-fusion windows and the error box go to ARTIFACT_DIR.
 
 Usage: windows_program.py ARTIFACT_DIR PROGRAM [ARGS...]   e.g. ... wine plavlennia.exe
 """
@@ -18,7 +20,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from desktop import (  # noqa: E402
-    active_window, attempt, client_rect, prop, run, wait_for)
+    active_window, attempt, client_rect, frame_extents, prop, run, wait_for)
 
 
 ARTIFACTS, PROGRAM = sys.argv[1], sys.argv[2:]
@@ -68,19 +70,42 @@ def window(title):
 
 
 def shown(title, timeout=10):
-    return wait_for(f"the window {title!r}", lambda: window(title), timeout, step=0.1)
+    """The window, once the window manager has framed it (or said it draws no frame)."""
+    def framed():
+        wid = window(title)
+        return wid if wid and frame_extents(wid) is not None else None
+    return wait_for(f"the window {title!r}", framed, timeout, step=0.1)
 
 
 def gone(title, timeout=10):
     wait_for(f"the window {title!r} to go", lambda: window(title) is None, timeout, step=0.1)
 
 
+# Wine leaves to the window manager only the frames it can describe to it; the windows
+# with the small tool caption (the tool windows and the main window) it frames itself,
+# inside their X window: a 3-px border round the client and a caption of 15 px and a
+# line above it, from Wine's default metrics. The window manager draws nothing round
+# those (frame extents 0); the others' X window is their client area.
+WINE_FRAME = (3, 19, 3, 3)  # left, top, right, bottom
+
+
+def wine_frame(wid):
+    return WINE_FRAME if frame_extents(wid) == [0, 0, 0, 0] else (0, 0, 0, 0)
+
+
+def client(wid):
+    """The client area on the screen: left, top, width, height."""
+    x, y, width, height = client_rect(wid)
+    left, top, right, bottom = wine_frame(wid)
+    return x + left, y + top, width - left - right, height - top - bottom
+
+
 def size(wid):
-    return client_rect(wid)[2:]
+    return client(wid)[2:]
 
 
 def click(wid, point, top=0):
-    x, y, _, _ = client_rect(wid)
+    x, y, _, _ = client(wid)
     run("xdotool", "mousemove", str(x + point[0]), str(y + top + point[1]))
     time.sleep(0.1)
     run("xdotool", "click", "1")
@@ -123,11 +148,31 @@ def substance_name(wid):
     """The red name under "Можливо ця речовина", read from the screen: the red letters
     alone, black on white, four times as large, for the OCR."""
     path = screenshot(wid, "substance")
+    frame_left, frame_top, _, _ = wine_frame(wid)
     left, top, width, height = SUBSTANCE
+    left, top = left + frame_left, top + frame_top
     run("convert", path, "-crop", f"{width}x{height}+{left}+{top}", "+repage",
         "-fx", "(r>0.6 && g<0.4 && b<0.4) ? 0 : 1", "-scale", "400%",
         "-bordercolor", "white", "-border", "20", path)
     return run("tesseract", path, "-", "-l", "ukr", "--psm", "7").strip()
+
+
+def caption_colour(wid):
+    """The colour of the caption Wine draws, just left of its close box, as on screen."""
+    x, y, width, _ = client_rect(wid)
+    return run("import", "-window", "root", "-crop", f"1x1+{x + width - 40}+{y + 10}",
+               "-depth", "8", "txt:-").split()[-1]
+
+
+def read_until(read, wanted, timeout=5):
+    """What read() gives once it is `wanted`, or its last reading at the time limit: the
+    screen may be painted a moment after the clipboard has the result."""
+    end = time.monotonic() + timeout
+    while True:
+        value = read()
+        if value == wanted or time.monotonic() > end:
+            return value
+        time.sleep(0.2)
 
 
 def in_task_bar(wid):
@@ -156,6 +201,7 @@ try:
     check(width == 631 and 15 <= menu_bar <= 40, f"main window client {width}x{height}")
     check(in_task_bar(main), "the main window is not on the task bar")
     check(prop(main, "_NET_WM_ICON") is not None, "the main window has no icon")
+    ACTIVE_CAPTION = caption_colour(main)
     screenshot(main, "main")
 
     # The lesson: continue, L, 680 and 2, compute.
@@ -170,7 +216,7 @@ try:
     replace_text(fusion, MASS, "2")
     click(fusion, COMPUTE)
     check(copied(fusion, RESULT) == "   340.00", f"680 / 2 gives {clipboard()!r}")
-    name = substance_name(fusion)
+    name = read_until(lambda: substance_name(fusion), "Лід")
     check(name == "Лід", f"680 / 2 names {name!r}")
     screenshot(fusion, "heat-of-fusion")
 
@@ -191,7 +237,11 @@ try:
     screenshot(box, "error-box")
     keys("Return")
     gone("plavlennia")
-    wait_for("the calculator active again", lambda: active_window() == int(fusion), 5)
+    # Wine keeps the calculator active and sends it the keys, while the X focus stays
+    # where openbox put it when the box went (the main window): the caption Wine draws
+    # and the keys that follow tell what the pupil sees.
+    wait_for("the calculator's caption drawn active again",
+             lambda: caption_colour(fusion) == ACTIVE_CAPTION != caption_colour(main), 5)
     keys("BackSpace")
     type_text("4")
     click(fusion, COMPUTE)
@@ -220,7 +270,8 @@ try:
             check("_NET_WM_ACTION_RESIZE" in actions and "_NET_WM_ACTION_MAXIMIZE_HORZ" in actions,
                   f"the magic triangle cannot be resized or maximised: {actions}")
             triangle = size(wid)
-            print(f"magic triangle: client {triangle}, hints {hints}", flush=True)
+            print(f"magic triangle: client {triangle}, frame {frame_extents(wid)}, hints {hints}",
+                  flush=True)
         else:
             check(size(wid) == CLIENT[title], f"{title}: client {size(wid)}")
             check(not in_task_bar(wid), f"{title} is on the task bar")

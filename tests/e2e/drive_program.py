@@ -81,11 +81,12 @@ try:
     time.sleep(0.3)
     screenshot(question, "question")
 
-    # Only the main window is a normal (task-bar) window, and it can be raised over
+    # Only the main window has a task-bar entry, and it can be raised over
     # every other window of the program.
     check("_NET_WM_WINDOW_TYPE_NORMAL" == run("xprop", "-id", main, "_NET_WM_WINDOW_TYPE").split("= ")[-1].strip(),
           "the main window is not a normal window")
-    check("UTILITY" in run("xprop", "-id", question, "_NET_WM_WINDOW_TYPE"), "the question has a task-bar entry")
+    check("SKIP_TASKBAR" in run("xprop", "-id", question, "_NET_WM_STATE"), "the question has a task-bar entry")
+    check("SKIP_TASKBAR" not in run("xprop", "-id", main, "_NET_WM_STATE"), "the main window has no task-bar entry")
     stacking = lambda: [int(w, 16) for w in run("xprop", "-root", "_NET_CLIENT_LIST_STACKING").split("#")[-1].replace(",", " ").split()]
     run("xdotool", "windowactivate", "--sync", main)
     wait_for("the main window on top", lambda: stacking()[-1] == int(main), timeout=5)

@@ -1,15 +1,20 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""The program's windows under one real window manager (the session's DESKTOP_WM): the
-frame hints and icons the program asks for, Show bringing back a minimised window, the
-active window after the error box, after closing a window and after the keyboard menu.
+"""The program's windows under one real window manager (the session's DESKTOP_WM),
+worked as a pupil works them: real clicks on title bars, frames and buttons, real keys;
+stacking and activation read from the window manager (_NET_CLIENT_LIST_STACKING,
+_NET_ACTIVE_WINDOW) and the X server, never from the program.
 
-Each behaviour is a check of its own; one that the window manager cannot give (listed
-in LIMITS with the reason) is reported as "cannot" instead of failing. The program's
-own part still holds there. Prints the row of the matrix and a closing count.
+Where a window manager does something of its own that the program cannot change (a
+minimise box it draws whatever the hints say, activation it refuses), WM_FACTS states
+what it does and the check asserts exactly that: if the window manager changes, or the
+program's part regresses where it can be seen, the check fails. Nothing is skipped.
 
-Usage: window_behaviour.py PROGRAM ARTIFACT_DIR
+Prints one row of the matrix per check and a closing count.
+
+Usage: window_behaviour.py PROGRAM ARTIFACT_DIR [CHECK-NAME-PART ...]
 """
 import os
+import random
 import subprocess
 import sys
 import time
@@ -17,31 +22,68 @@ import traceback
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from desktop import (  # noqa: E402
-    active_window, attempt, click, client_rect, focused_window, iconic, key, mapped, prop, run,
-    screenshot, wait_for, window_id)
-
+    active_window, attempt, click, click_at, client_rect, focused_window, frame_extents, iconic, key,
+    mapped, prop, run, screenshot, wait_for, window_id)
+from desktop import stacking as stacking_of  # noqa: E402
 
 PROGRAM, ARTIFACTS = sys.argv[1], sys.argv[2]
+ONLY = sys.argv[3:]
 WM = os.environ.get("DESKTOP_WM", "openbox")
 os.makedirs(ARTIFACTS, exist_ok=True)
 
-MAIN, QUESTION, MASS = "Зелвара", "Питання", "Визначення маси"
+MAIN, QUESTION, MASS, HEAT = "Зелвара", "Питання", "Визначення маси", "Визначення кількості теплоти"
+VAPOUR = "Пароутворення"
 BOX = "plavlennia"  # the program title, from the program's file name
-CONTINUE, M_CHOICE, COMPUTE, BACK = (219, 357), (48, 248), (284, 320), (283, 413)  # client pixels
+CONTINUE, Q_CHOICE, M_CHOICE, BACK = (219, 357), (43, 119), (48, 248), (283, 413)  # client pixels
+COMPUTE = {MASS: (284, 320), HEAT: (283, 336)}
+HEAT_MASS, HEAT_LIST, HEAT_RESULT, HEAT_VALUE = (144, 258), (390, 234), (272, 378), (416, 278)
 
-WESTON_NO_ACTIVATION = "weston's X window manager ignores activation requests from clients"
-LIMITS = {
-    ("openbox", "tool windows offer no minimise or maximise"): "openbox ignores the Motif functions",
-    ("openbox", "no icon on tool windows"): "openbox puts its own icon on a window that has none",
-    ("kwin", "tool windows offer no minimise or maximise"): "KWin offers minimise on some tool windows, depending on the order they were mapped",
-    ("weston", "tool windows offer no minimise or maximise"): "weston's X window manager publishes no allowed actions",
-    ("weston", "the magic triangle: sizeable, with icon, minimise and maximise"): "weston's X window manager publishes no allowed actions",
-    ("weston", "Спочатку brings back the minimised main window"): WESTON_NO_ACTIVATION + "; a click on a tool window reaches the window under it, so the calculator cannot be opened",
-    ("weston", "the error box gives the activation back"): WESTON_NO_ACTIVATION,
-    ("weston", "closing the active window activates the one under it"): WESTON_NO_ACTIVATION,
-    ("weston", "F10 in a calculator: the menu, then the calculator again"): WESTON_NO_ACTIVATION,
-    ("weston", "Alt in a calculator opens the menu for the keyboard"): WESTON_NO_ACTIVATION,
+# What each window manager does of its own, whatever the program asks (measured here;
+# shared/notes/window-managers.md has the background).
+WM_FACTS = {
+    # Offers minimise (and maximise) on a fixed-size window whose Motif functions say
+    # move and close only.
+    "minimise offered on tool windows": {"openbox", "kwin"},
+    # Offers no minimise on a window that keeps off the task bar (it could not be found
+    # again), whatever its frame.
+    "no minimise off the task bar": {"xfwm4", "metacity"},
+    "minimise offered on the main window": {"openbox", "kwin"},
+    # Publishes no _NET_WM_ALLOWED_ACTIONS at all.
+    "no allowed actions": {"weston"},
+    # Writes an icon of its own into a window that has none.
+    "own icon on iconless windows": {"openbox"},
+    # Grants a client's request to activate one of its windows (and a pager's).
+    "grants activation": {"openbox", "xfwm4", "metacity", "kwin", "icewm", "weston"},
+    # Grants a client's request to activate another of its windows that the pupil has
+    # not clicked (F10 in a calculator asks for the main window).
+    "grants requested activation": {"openbox", "xfwm4", "metacity", "kwin", "icewm"},
+    # Moves a window when a pager asks it to (_NET_MOVERESIZE_WINDOW, xdotool).
+    "moves windows on request": {"openbox", "xfwm4", "metacity", "kwin", "icewm"},
+    # Iconifies a window when asked to (xdotool windowminimize).
+    "iconifies tool windows": {"openbox", "xfwm4", "metacity", "kwin"},
+    "iconifies the main window": {"openbox", "xfwm4", "metacity", "kwin"},
+    # Rolls a window up into its title bar (_NET_WM_STATE_SHADED).
+    "shades": {"openbox", "xfwm4", "metacity", "kwin"},
+    # Keeps _NET_CLIENT_LIST_STACKING in the order the windows stand on screen (IceWM's
+    # lags behind; Weston keeps none).
+    "publishes the stacking order": {"openbox", "xfwm4", "metacity", "kwin"},
+    # Publishes the size of the frame it draws (_NET_FRAME_EXTENTS).
+    "publishes frame extents": {"openbox", "xfwm4", "metacity", "kwin", "icewm"},
+    # Keeps the _NET_WM_STATE a client writes before mapping (skip task bar, pager).
+    "keeps the client's window states": {"openbox", "xfwm4", "metacity", "kwin", "icewm"},
+    # Closes a window when a pager asks it to (_NET_CLOSE_WINDOW), as its close box does.
+    "closes on request": {"openbox", "xfwm4", "metacity", "kwin", "icewm"},
+    # Closes the active window on Alt+F4 (taking F4 from the program).
+    "closes on Alt+F4": {"openbox", "xfwm4", "metacity", "kwin", "icewm"},
 }
+
+
+def does(fact):
+    return WM in WM_FACTS[fact]
+
+
+def stacking():
+    return stacking_of(from_wm=does("publishes the stacking order"))
 
 
 class Program:
@@ -64,28 +106,79 @@ class Program:
     def shown(self, title, timeout=10):
         return wait_for(f"{title} on screen", lambda: (w := self.window(title)) and mapped(w) and w, timeout)
 
+    def gone(self, title, timeout=10):
+        wait_for(f"{title} gone", lambda: not self.window(title), timeout)
+
     def is_active(self, wid):
         # The window manager and the X server agree (Qt may believe otherwise).
         return active_window() == int(wid) and focused_window() == int(wid)
+
+    def names(self):
+        return {int(w): t for t in (MAIN, QUESTION, MASS, HEAT, VAPOUR, BOX) if (w := self.window(t))}
 
     def wait_active(self, wid, what, timeout=10):
         try:
             wait_for(what, lambda: self.is_active(wid), timeout)
         except TimeoutError:
-            names = {int(w): t for t in (MAIN, QUESTION, MASS, BOX) if (w := self.window(t))}
+            names = self.names()
             raise AssertionError(f"{what}: active {names.get(active_window(), hex(active_window()))}, "
                                  f"focus {names.get(focused_window(), hex(focused_window()))}")
 
-    def activate(self, wid):
-        # As a pager does (_NET_ACTIVE_WINDOW); weston's window manager ignores it.
-        attempt("xdotool", "windowactivate", wid)
-        time.sleep(0.3)
+    def wait_in_front(self, wid, under, what, timeout=10):
+        """The window is active and stacked above `under`."""
+        try:
+            wait_for(what, lambda: self.is_active(wid) and above(wid, under), timeout)
+        except TimeoutError:
+            names = self.names()
+            order = [names.get(w, hex(w)) for w in stacking()]
+            raise AssertionError(f"{what}: active {names.get(active_window(), hex(active_window()))}, "
+                                 f"stacking bottom to top {order}")
 
-    def open_mass_calculator(self):
-        question = open_question(self)
-        time.sleep(0.2)
-        click(question, *M_CHOICE)
-        return self.shown(MASS)
+    def activate(self, wid, edge=None):
+        """A click on the window's title bar, as the pupil brings a window forward, or on
+        the client point `edge` where the title bar lies under another window."""
+        if edge:
+            click(wid, *edge)
+        else:
+            click_main_edge(self) if wid == self.main else click_title(wid)
+        self.wait_active(wid, "the window clicked active")
+
+    def popup_open(self):
+        """A menu of the program is dropped (an override-redirect window on screen)."""
+        for wid in attempt("xdotool", "search", "--all", "--onlyvisible", "--pid", str(self.process.pid),
+                           "--name", "").split():
+            if "Override Redirect State: yes" in attempt("xwininfo", "-id", wid):
+                return True
+        return False
+
+    def menu_in_keyboard_mode(self, what):
+        """After F10 or Alt: the main window in front and active, and Down drops "Файл"
+        (a menu bar not in keyboard mode would hand Down to a control)."""
+        self.wait_active(self.main, f"{what}: the main window active")
+        key("Down")
+        wait_for(f"{what}: a menu dropped by Down", self.popup_open, 4)
+
+    def open_from_main(self, button=CONTINUE):
+        click(self.main, *self.client(button))
+        return self.shown(QUESTION)
+
+    def open_calculator(self, title=MASS):
+        question = self.open_from_main()
+        self.wait_active(question, "the question active")
+        click(question, *(M_CHOICE if title == MASS else Q_CHOICE))
+        calculator = self.shown(title)
+        if does("grants activation"):
+            self.wait_active(calculator, f"{title} active")
+        return calculator
+
+    def open_definition(self, title, right, down):
+        """From the main window's menu by keys: F10, `right` titles on, `down` items down."""
+        click_main_edge(self)
+        self.wait_active(self.main, "the main window active")
+        key("F10")
+        self.menu_in_keyboard_mode("F10 in the main window")
+        key(*["Escape"] + ["Right"] * right + ["Down"] * (down + 1) + ["Return"])
+        return self.shown(title)
 
     def client(self, point):
         """A point of the main window's client area below its menu bar."""
@@ -101,6 +194,73 @@ class Program:
             self.process.wait()
 
 
+def above(upper, lower):
+    order = stacking()
+    return int(upper) in order and int(lower) in order and order.index(int(upper)) > order.index(int(lower))
+
+
+def outer_rect(wid):
+    left, top, width, height = client_rect(wid)
+    el, er, et, eb = frame_extents(wid) or [0, 0, 0, 0]
+    return left - el, top - et, width + el + er, height + et + eb
+
+
+UNTOLD_TITLE_HEIGHT = 24  # Weston's title bars, 27 px, less a margin
+TITLE_CLICKS = {}  # window: when its title bar was last clicked
+DOUBLE_CLICK_TIME = 0.6  # GTK's 400 ms, and room
+
+
+def click_title(wid):
+    """A real click on the window's title bar, on the widest part of it that no other
+    window covers, clear of the icon and the buttons at its ends: in its middle row if
+    that is free, else in the row nearest to it that is."""
+    left, top, width, _ = client_rect(wid)
+    title_height = (frame_extents(wid) or [0, 0, 0, 0])[2]
+    if not does("publishes frame extents"):
+        # Where the title bar lies is not told; it is drawn right above the window.
+        assert title_height == 0, f"{WM} now publishes frame extents"
+        title_height = UNTOLD_TITLE_HEIGHT
+    assert title_height > 4, f"no title bar above {wid}"
+    order = stacking()
+    uppers = [outer_rect(str(w)) for w in (order[order.index(int(wid)) + 1:] if int(wid) in order else [])
+              if mapped(str(w))]
+    middle = top - max(3, title_height // 2)
+    for y in sorted(range(top - title_height + 2, top - 1), key=lambda row: abs(row - middle)):
+        spans = [(left + 48, left + width - 80)]
+        for x0, y0, w0, h0 in uppers:
+            if y0 <= y < y0 + h0:
+                spans = [piece for a, b in spans for piece in ((a, min(b, x0)), (max(a, x0 + w0), b))
+                         if piece[1] - piece[0] >= 30]
+        if spans:
+            a, b = max(spans, key=lambda span: span[1] - span[0])
+            # Two clicks on one title bar within the double-click time make a double click
+            # (which metacity answers without raising): a pupil's next click comes later.
+            last = TITLE_CLICKS.get(wid, -10.0)
+            time.sleep(max(0.0, last + DOUBLE_CLICK_TIME - time.monotonic()))
+            click_at((a + b) // 2, y)
+            TITLE_CLICKS[wid] = time.monotonic()
+            return
+    raise AssertionError(f"the title bar of {wid} is covered")
+
+
+def drag_title(wid, dx, dy):
+    """Drags the window by the middle of its title bar, pressed, moved in steps, released."""
+    left, top, width, _ = client_rect(wid)
+    title_height = (frame_extents(wid) or [0, 0, 0, 0])[2] or UNTOLD_TITLE_HEIGHT
+    x, y = left + width // 2, top - title_height // 2
+    env = dict(os.environ, DISPLAY=os.environ.get("INPUT_DISPLAY") or os.environ["DISPLAY"])
+    steps = [("mousemove", str(x), str(y)), ("mousedown", "1")] + \
+        [("mousemove", str(x + dx * i // 10), str(y + dy * i // 10)) for i in range(1, 11)] + [("mouseup", "1")]
+    for step in steps:
+        subprocess.run(["xdotool", *step], check=True, env=env)
+        time.sleep(0.03)
+
+
+def click_main_edge(p):
+    """A click on the main window's left blue edge, below the menu bar."""
+    click(p.main, *p.client((4, 300)))
+
+
 def minimise(wid):
     """Asks the window manager to iconify the window; False if it would not."""
     attempt("xdotool", "windowminimize", wid)
@@ -111,14 +271,45 @@ def minimise(wid):
         return False
 
 
-def open_question(p):
-    p.activate(p.main)
-    click(p.main, *p.client(CONTINUE))
-    return p.shown(QUESTION)
+def shade(wid):
+    """Asks the window manager to roll the window up; False if it would not."""
+    attempt("wmctrl", "-i", "-r", wid, "-b", "add,shaded")
+    try:
+        wait_for("rolled up", lambda: shaded(wid), 1.5)
+        return True
+    except TimeoutError:
+        return False
+
+
+def shaded(wid):
+    return "_NET_WM_STATE_SHADED" in (prop(wid, "_NET_WM_STATE") or "")
+
+
+def allowed(wid):
+    return prop(wid, "_NET_WM_ALLOWED_ACTIONS")
+
+
+def offers(wid, action):
+    return "_NET_WM_ACTION_" + action in (allowed(wid) or "")
+
+
+def pixels(wid, box, name):
+    x, y, w, h = box
+    path = os.path.join(ARTIFACTS, f"{WM}-{name}.png")
+    run("import", "-window", wid, "-crop", f"{w}x{h}+{x}+{y}", "+repage", path)
+    return subprocess.run(["/usr/bin/convert", path, "-depth", "8", "rgb:-"], check=True,
+                          capture_output=True).stdout
+
+
+# ---------------------------------------------------------------------------- frames
+
+def check_runs_on_xwayland(p):
+    assert os.environ.get("WAYLAND_DISPLAY"), "not a Wayland session"
+    assert p.main, "no X window"  # found on XWayland's display: the program chose xcb
 
 
 def check_hints(p):
-    question = open_question(p)
+    question = p.open_from_main()
     for title, wid in ((MAIN, p.main), (QUESTION, question)):
         hints = prop(wid, "_MOTIF_WM_HINTS")
         assert hints == "0x3, 0x24, 0xa, 0x0, 0x0", f"{title}: Motif hints {hints}"
@@ -126,16 +317,45 @@ def check_hints(p):
     assert "minimum size: 545 by 450" in size and "maximum size: 545 by 450" in size, size
 
 
-def check_runs_on_xwayland(p):
-    assert os.environ.get("WAYLAND_DISPLAY"), "not a Wayland session"
-    assert p.main, "no X window"  # found on XWayland's display: the program chose xcb
+def check_ordinary_stacking_hints(p):
+    """Tool windows are transient for nothing, and only the main window has a task-bar
+    entry, also when shown again."""
+    def off_task_bar(title, wid):
+        assert prop(wid, "WM_TRANSIENT_FOR") is None, f"{title} is transient for {prop(wid, 'WM_TRANSIENT_FOR')}"
+        states = prop(wid, "_NET_WM_STATE") or ""
+        if not does("keeps the client's window states"):
+            # It rewrites the states of a window it maps (and has no task bar).
+            assert "SKIP_TASKBAR" not in states, f"{WM} now keeps the window states: {states!r}"
+            return
+        assert "_NET_WM_STATE_SKIP_TASKBAR" in states, f"{title} on the task bar: {states!r}"
+        assert prop(wid, "_NET_WM_WINDOW_TYPE") == "_NET_WM_WINDOW_TYPE_NORMAL", prop(wid, "_NET_WM_WINDOW_TYPE")
+
+    question = p.open_from_main()
+    off_task_bar(QUESTION, question)
+    # Hidden and shown again, a window is still off the task bar.
+    p.wait_active(question, "the question active")
+    click(question, *M_CHOICE)
+    click(p.shown(MASS), *BACK)
+    p.gone(MASS)
+    p.wait_active(p.main, "the main window active after Спочатку")
+    off_task_bar(f"{QUESTION}, shown again", p.open_from_main())
+    off_task_bar(VAPOUR, p.open_definition(VAPOUR, 2, 5))
+    states = prop(p.main, "_NET_WM_STATE") or ""
+    assert "SKIP_TASKBAR" not in states, f"the main window is off the task bar: {states!r}"
 
 
 def check_allowed_actions(p):
-    question = open_question(p)
-    allowed = prop(question, "_NET_WM_ALLOWED_ACTIONS") or ""
-    offered = [a for a in ("MINIMIZE", "MAXIMIZE") if "_NET_WM_ACTION_" + a in allowed]
-    assert not offered, f"the question window offers {offered}"
+    question = p.open_from_main()
+    for title, wid, fact in ((QUESTION, question, "minimise offered on tool windows"),
+                             (MAIN, p.main, "minimise offered on the main window")):
+        if does("no allowed actions"):
+            assert allowed(wid) is None, f"{title}: {WM} now publishes allowed actions: {allowed(wid)}"
+            continue
+        assert not offers(wid, "MAXIMIZE") or does(fact), f"{title} offers maximise"
+        assert not offers(wid, "RESIZE") or does(fact), f"{title} offers resizing"
+        assert offers(wid, "CLOSE"), f"{title} offers no close"
+        assert offers(wid, "MINIMIZE") == does(fact), \
+            f"{title}: minimise offered {offers(wid, 'MINIMIZE')}, expected {does(fact)} under {WM}"
 
 
 def check_main_icon(p):
@@ -143,142 +363,295 @@ def check_main_icon(p):
     assert "(32 x 32)" in icon, f"main window icon: {icon[:80]!r}"
 
 
+def check_no_tool_icon(p):
+    icon = attempt("xprop", "-notype", "-id", p.open_from_main(), "_NET_WM_ICON")
+    if does("own icon on iconless windows"):
+        assert "Icon" in icon and "(32 x 32)" not in icon, f"the question window's icon: {icon[:60]!r}"
+    else:
+        assert "Icon" not in icon, f"the question window has an icon: {icon[:60]!r}"
+
+
 def check_sizeable_window(p):
-    p.activate(p.main)
+    click_main_edge(p)
+    p.wait_active(p.main, "the main window active")
     key("F10")
-    time.sleep(0.2)
-    key("Left", "Down", "Return")  # "Довідка", "Магічний трикутник"
+    p.menu_in_keyboard_mode("F10 in the main window")
+    key("Escape", "Left", "Down", "Return")  # "Довідка", "Магічний трикутник"
     triangle = p.shown("Магічний трикутник")
     icon = attempt("xprop", "-notype", "-id", triangle, "_NET_WM_ICON")
     assert "(32 x 32)" in icon, f"the triangle window's icon: {icon[:80]!r}"
     hints = prop(triangle, "_MOTIF_WM_HINTS")
     assert hints is None or hints.split(", ")[1] == "0x3e", f"Motif hints {hints}"
-    allowed = prop(triangle, "_NET_WM_ALLOWED_ACTIONS") or ""
-    missing = [a for a in ("MINIMIZE", "MAXIMIZE", "RESIZE") if "_NET_WM_ACTION_" + a not in allowed]
-    assert not missing, f"the triangle window does not offer {missing}"
+    assert prop(triangle, "WM_TRANSIENT_FOR") is None, "the triangle window is transient"
+    assert ("SKIP_TASKBAR" in (prop(triangle, "_NET_WM_STATE") or "")) == does("keeps the client's window states"), \
+        "the triangle window's task-bar entry"
+    if does("no allowed actions"):
+        assert allowed(triangle) is None, f"{WM} now publishes allowed actions"
+        return
+    missing = [a for a in ("MINIMIZE", "MAXIMIZE", "RESIZE") if not offers(triangle, a)]
+    expected = ["MINIMIZE"] if does("no minimise off the task bar") else []
+    assert missing == expected, f"the triangle window does not offer {missing} (expected {expected})"
 
 
-def check_no_tool_icon(p):
-    icon = attempt("xprop", "-notype", "-id", open_question(p), "_NET_WM_ICON")
-    assert "Icon" not in icon, f"the question window has an icon: {icon[:60]!r}"
+# ---------------------------------------------------------------------------- stacking
+
+def check_main_comes_to_front(p):
+    """The main window comes in front of the calculator when the pupil clicks its title
+    bar or its blue edge; the calculator comes back the same way."""
+    calculator = p.open_calculator()
+    p.wait_in_front(calculator, p.main, "the calculator in front")
+    # The calculator lies over the middle of the main window's title bar: the pupil has
+    # moved it aside a little.
+    x, y, _, _ = outer_rect(calculator)
+    run("xdotool", "windowmove", calculator, str(x + 220), str(y + 40))
+    if does("moves windows on request"):
+        wait_for("the calculator moved", lambda: outer_rect(calculator)[0] == x + 220, 4)
+    else:
+        time.sleep(1)
+        assert outer_rect(calculator)[0] == x, f"{WM} now moves windows on request"
+        drag_title(calculator, 220, 40)  # as the pupil moves it
+        wait_for("the calculator dragged", lambda: outer_rect(calculator)[0] == x + 220, 4)
+    for how, do in (("its title bar", lambda: click_title(p.main)), ("its blue edge", lambda: click_main_edge(p))):
+        do()
+        p.wait_in_front(p.main, calculator, f"the main window in front after a click on {how}")
+        click_title(calculator)
+        p.wait_in_front(calculator, p.main, "the calculator in front again")
 
 
-def check_show_restores_tool(p):
-    question = open_question(p)
-    if minimise(question):
-        p.activate(p.main)
+def check_show_brings_back(p):
+    """Show brings back a window minimised or rolled up: whole, in front, active."""
+    question = p.open_from_main()
+    tried = []
+    for how, do, undone in (("minimised", minimise, lambda w: not iconic(w)),
+                            ("rolled up", shade, lambda w: not shaded(w))):
+        fact = {"minimised": "iconifies tool windows", "rolled up": "shades"}[how]
+        done = do(question)
+        assert done == does(fact), f"{how}: the window manager did {'' if done else 'not '}do it"
+        if not done:
+            continue
+        tried.append(how)
+        click_main_edge(p)
+        p.wait_active(p.main, "the main window active")
         click(p.main, *p.client(CONTINUE))
-    wait_for("the question back on screen", lambda: mapped(question) and not iconic(question), 4)
-    if WM != "weston":
-        p.wait_active(question, "the question active after Show")
+        wait_for(f"the question back on screen after {how}", lambda: mapped(question) and undone(question), 4)
+        p.wait_in_front(question, p.main, f"the question in front after being {how}")
 
 
 def check_back_restores_main(p):
-    mass = p.open_mass_calculator()
-    p.wait_active(mass, "the mass calculator active")
+    mass = p.open_calculator()
     main_iconified = minimise(p.main)
-    if main_iconified:
-        p.activate(mass)
+    assert main_iconified == does("iconifies the main window"), f"main iconified: {main_iconified}"
     click(mass, *BACK)
-    wait_for("the calculator gone", lambda: not p.window(MASS), 4)
+    p.gone(MASS)
     wait_for("the main window on screen", lambda: mapped(p.main) and not iconic(p.main), 4)
-    if WM != "weston":
-        p.wait_active(p.main, "the main window active after Спочатку")
+    p.wait_active(p.main, "the main window active after Спочатку")
 
 
 def check_error_box(p):
-    mass = p.open_mass_calculator()
+    mass = p.open_calculator()
     for dismiss in ("Return", "Escape", "minimise, then Return"):
         p.wait_active(mass, f"the calculator active before the box ({dismiss})")
-        click(mass, *COMPUTE)  # no substance chosen: a division by zero
+        click(mass, *COMPUTE[MASS])  # no substance chosen: a division by zero
         box = p.shown(BOX)
         assert prop(box, "_MOTIF_WM_HINTS") == "0x3, 0x24, 0xa, 0x0, 0x0", prop(box, "_MOTIF_WM_HINTS")
         if dismiss.startswith("minimise") and minimise(box):
             wait_for("the box back on screen", lambda: mapped(box) and not iconic(box), 4)
         p.wait_active(box, f"the box active ({dismiss})")
         key(dismiss.split()[-1])
-        wait_for("the box gone", lambda: not p.window(BOX), 4)
+        p.gone(BOX)
         p.wait_active(mass, f"the calculator active again after {dismiss}")
     click(mass, *BACK)
 
 
-def check_close_activates_next(p):
-    # Used last: the calculator, before it the question, before that the main window.
-    # Closing the calculator activates the question (not the main window, as some window
-    # managers would); closing the question then activates the main window.
-    mass = p.open_mass_calculator()
-    p.wait_active(mass, "the calculator active")
-    key("F10")  # the calculator covers the continue button: "Файл", "Запустити"
-    p.wait_active(p.main, "the main window active in menu mode")
-    time.sleep(0.2)
-    key("Down", "Return")
-    question = p.shown(QUESTION)
-    p.wait_active(question, "the question active")
-    p.activate(mass)
-    p.wait_active(mass, "the calculator active")
-    attempt("wmctrl", "-i", "-c", mass)  # the close box, as the window manager sends it
-    wait_for("the calculator closed", lambda: not p.window(MASS), 4)
-    p.wait_active(question, "the question active after closing the calculator")
-    attempt("wmctrl", "-i", "-c", question)
-    wait_for("the question closed", lambda: not p.window(QUESTION), 4)
-    p.wait_active(p.main, "the main window active after closing the question")
+def check_close_activates_previous(p):
+    """Пароутворення, then the calculator, both used by clicks; closing the calculator
+    (Спочатку, the window manager's close, Alt+F4) activates Пароутворення, not the
+    main window."""
+    ways = [("Спочатку", lambda w: click(w, *BACK))]
+    if does("closes on request"):
+        ways.append(("the close request", lambda w: attempt("wmctrl", "-i", "-c", w)))
+    if does("closes on Alt+F4"):
+        ways.append(("Alt+F4", lambda w: key("alt+F4")))
+    vapour = p.open_definition(VAPOUR, 2, 5)
+    for (how, close), title in zip(ways, (MASS, HEAT, MASS)):  # each click on the question changes its mark
+        calculator = p.open_calculator(title)
+        p.activate(vapour)  # its title bar: the main window covers the rest
+        p.activate(calculator, edge=(4, 300))  # its left blue edge, below Пароутворення
+        close(calculator)
+        p.gone(title)
+        p.wait_active(vapour, f"Пароутворення active after {how} on the calculator")
+        assert above(vapour, p.main), f"after {how}: Пароутворення under the main window"
+
+
+def check_alt_f4_leaves_no_menu(p):
+    """Alt+F4 on a tool window closes it and nothing else: no menu in keyboard mode."""
+    vapour = p.open_definition(VAPOUR, 2, 5)
+    p.wait_active(vapour, "Пароутворення active")
+    key("alt+F4")
+    if not does("closes on Alt+F4"):
+        # The keys reach the program: a lone Alt would be none (F4 came between).
+        time.sleep(0.5)
+        assert p.window(VAPOUR), f"{WM} closed the window on Alt+F4"
+        assert not p.popup_open()
+        return
+    p.gone(VAPOUR)
+    p.wait_active(p.main, "the main window active after Alt+F4")
+    # Were "Файл" highlighted, Down would drop its menu.
+    key("Down")
+    time.sleep(0.5)
+    assert not p.popup_open(), "a menu dropped: Alt+F4 left the menu bar in keyboard mode"
+
+
+# ---------------------------------------------------------------------------- keyboard menu
+
+def refuses_requested_activation(p, calculator, what):
+    """Where the window manager grants no activation that the pupil did not click for,
+    F10 or Alt in a calculator leaves the calculator active."""
+    if does("grants requested activation"):
+        return False
+    time.sleep(1.5)
+    assert p.is_active(calculator), f"{WM} now activates the main window on {what}"
+    return True
 
 
 def check_f10_from_calculator(p):
-    mass = p.open_mass_calculator()
-    p.wait_active(mass, "the calculator active")
+    mass = p.open_calculator()
     key("F10")
-    p.wait_active(p.main, "the main window active in menu mode")
-    time.sleep(0.3)
+    if refuses_requested_activation(p, mass, "F10"):
+        return
+    p.wait_in_front(p.main, mass, "the main window in front in menu mode")
     screenshot(p.main, os.path.join(ARTIFACTS, f"{WM}-menu-mode.png"))
     key("Escape")
-    p.wait_active(mass, "the calculator active after the menu")
+    p.wait_in_front(mass, p.main, "the calculator in front and active after the menu")
     click(mass, *BACK)
 
 
 def check_alt_from_calculator(p):
-    mass = p.open_mass_calculator()
-    p.wait_active(mass, "the calculator active")
+    mass = p.open_calculator()
     key("alt")
-    p.wait_active(p.main, "the main window active in menu mode")
-    time.sleep(0.2)
+    if refuses_requested_activation(p, mass, "Alt"):
+        return
+    p.wait_in_front(p.main, mass, "the main window in front in menu mode")
     # The first title is highlighted: two to the right is "Теплові процеси", whose
     # first item shows the definition of the quantity of heat.
     key("Right", "Right", "Down", "Return")
     definition = p.shown("Кількість теплоти")
     p.wait_active(definition, "the definition active")
-    attempt("wmctrl", "-i", "-c", definition)
-    click(mass, *BACK)
+    key("alt+F4") if does("closes on Alt+F4") else attempt("wmctrl", "-i", "-c", definition)
+    p.gone("Кількість теплоти")
+    p.wait_in_front(mass, p.main, "the calculator in front and active after the definition")
+    key("alt")
+    p.menu_in_keyboard_mode("Alt again")
+    key("Escape", "Escape")
+    p.wait_in_front(mass, p.main, "the calculator in front and active after the menu")
 
 
 def check_keys_in_main(p):
-    p.activate(p.main)
+    click_main_edge(p)
     p.wait_active(p.main, "the main window active")
     key("F10")
-    time.sleep(0.2)
-    key("Right", "Down", "Return")  # "Види теплообміну", its first item
+    p.menu_in_keyboard_mode("F10 in the main window")
+    key("Escape", "Right", "Down", "Return")  # "Види теплообміну", its first item
     p.shown("Теплообмін")
+
+
+def check_f10_at_random_moments(p):
+    """F10 pressed at random moments, many times: right after the pupil clicked into the
+    calculator, right after the calculator came back from the menu, and in the main
+    window. The menu is in keyboard mode every time, and Esc gives the window back.
+    Fixed seeds, so that a failure can be replayed."""
+    rng = random.Random(f"f10-{WM}")
+    mass = p.open_calculator()
+    starts = [("the calculator", mass, lambda: click(mass, *(4, 300)))] * 6 + \
+        [("the calculator, just back", mass, lambda: None)] * 6
+    if not does("grants requested activation"):
+        starts = []  # F10 there leaves the calculator active (checked above)
+    tries = [(name, wid, do) for name, wid, do in rng.sample(starts, len(starts))]
+    for number, (name, wid, do) in enumerate(tries, 1):
+        do()
+        time.sleep(rng.uniform(0.0, 0.4))  # the random moment, not a wait for a condition
+        key("F10")
+        p.menu_in_keyboard_mode(f"try {number} from {name}")
+        key("Escape", "Escape")
+        wait_for("the menu closed", lambda: not p.popup_open(), 4)
+        p.wait_in_front(wid, p.main, f"try {number}: the calculator in front and active again")
+    click(mass, *BACK)
+    p.gone(MASS)
+    for number in range(6):
+        click_main_edge(p)
+        time.sleep(rng.uniform(0.0, 0.4))
+        key("F10")
+        p.menu_in_keyboard_mode(f"try {number + 1} in the main window")
+        key("Escape", "Escape")
+        wait_for("the menu closed", lambda: not p.popup_open(), 4)
+        p.wait_active(p.main, "the main window active after the menu")
+
+
+# ---------------------------------------------------------------------------- calculator
+
+def check_wheel_chooses_nothing(p):
+    calculator = p.open_calculator(HEAT)
+    click(calculator, *HEAT_LIST)
+    key("Down")  # the first substance
+    click(calculator, *HEAT_MASS)
+    key("2")
+    before = pixels(calculator, (328, 224, 145, 21), "list-before-wheel") + \
+        pixels(calculator, (384, 268, 65, 21), "value-before-wheel")
+    for button in ("5", "5", "4", "5"):  # wheel down, down, up, down over the list
+        x, y = HEAT_LIST
+        left, top, _, _ = client_rect(calculator)
+        subprocess.run(["xdotool", "mousemove", str(left + x), str(top + y), "click", button], check=True,
+                       env=dict(os.environ, DISPLAY=os.environ.get("INPUT_DISPLAY") or os.environ["DISPLAY"]))
+    time.sleep(0.3)  # a change would be drawn by now
+    after = pixels(calculator, (328, 224, 145, 21), "list-after-wheel") + \
+        pixels(calculator, (384, 268, 65, 21), "value-after-wheel")
+    assert before == after, "the wheel changed the substance list or the heat of fusion"
+
+
+def check_result_shows_beginning(p):
+    calculator = p.open_calculator(HEAT)
+    click(calculator, *HEAT_LIST)
+    key("Down")  # Алюміній
+    click(calculator, *HEAT_MASS)
+    key("3", "period", "4", "e", "3", "3")
+    result_box = (208, 368, 129, 21)
+    click(calculator, *COMPUTE[HEAT])
+    first = pixels(calculator, result_box, "result-first")
+    click(calculator, *HEAT_RESULT)
+    key("End")
+    click(calculator, *COMPUTE[HEAT])
+    time.sleep(0.3)
+    again = pixels(calculator, result_box, "result-again")
+    assert first == again, "the same result again shows another part of it"
 
 
 CHECKS = [
     ("runs on XWayland in a Wayland session", check_runs_on_xwayland),
     ("frame hints asked for (Motif, fixed size)", check_hints),
-    ("tool windows offer no minimise or maximise", check_allowed_actions),
+    ("tool windows transient for nothing, off the task bar", check_ordinary_stacking_hints),
+    ("allowed actions of the main and tool windows", check_allowed_actions),
     ("the program icon on the main window", check_main_icon),
-    ("no icon on tool windows", check_no_tool_icon),
+    ("no icon of the program's on tool windows", check_no_tool_icon),
     ("the magic triangle: sizeable, with icon, minimise and maximise", check_sizeable_window),
-    ("Show brings back a minimised window", check_show_restores_tool),
+    ("the main window comes in front of a tool window", check_main_comes_to_front),
+    ("Show brings back a minimised or rolled-up window", check_show_brings_back),
     ("Спочатку brings back the minimised main window", check_back_restores_main),
     ("the error box gives the activation back", check_error_box),
-    ("closing the active window activates the one under it", check_close_activates_next),
-    ("F10 in a calculator: the menu, then the calculator again", check_f10_from_calculator),
+    ("closing the window in use activates the one used before", check_close_activates_previous),
+    ("Alt+F4 on a tool window leaves no menu in keyboard mode", check_alt_f4_leaves_no_menu),
+    ("F10 in a calculator: the menu in front, then the calculator again", check_f10_from_calculator),
     ("Alt in a calculator opens the menu for the keyboard", check_alt_from_calculator),
     ("F10 in the main window opens the menu for the keyboard", check_keys_in_main),
+    ("F10 at random moments", check_f10_at_random_moments),
+    ("the mouse wheel over the substance list chooses nothing", check_wheel_chooses_nothing),
+    ("a new result shows its beginning", check_result_shows_beginning),
 ]
 
-failed = passed = cannot = 0
+failed = passed = 0
 for name, check in CHECKS:
     if check is check_runs_on_xwayland and WM != "weston":
+        continue
+    if ONLY and not any(part in name for part in ONLY):
         continue
     program = Program()
     started = time.monotonic()
@@ -287,19 +660,14 @@ for name, check in CHECKS:
         verdict = "pass"
         passed += 1
     except Exception as error:  # noqa: BLE001 - every failure is reported, then counted
-        limit = LIMITS.get((WM, name))
-        if limit:
-            verdict = f"cannot ({limit}): {error}"
-            cannot += 1
-        else:
-            verdict = f"FAIL: {error}"
-            failed += 1
-            traceback.print_exc()
-            for title in (MAIN, QUESTION, MASS):
-                if (w := program.window(title)):
-                    attempt("import", "-window", "root", os.path.join(ARTIFACTS, f"{WM}-failed.png"))
+        verdict = f"FAIL: {error}"
+        failed += 1
+        traceback.print_exc()
+        # The screen as the pupil sees it (under Weston, the outer X server's).
+        subprocess.run(["import", "-window", "root", os.path.join(ARTIFACTS, f"{WM}-failed-{check.__name__}.png")],
+                       capture_output=True, env=dict(os.environ, DISPLAY=os.environ.get("INPUT_DISPLAY") or os.environ["DISPLAY"]))
     finally:
         program.end()
     print(f"{WM} | {name} | {verdict} | {time.monotonic() - started:.1f} s", flush=True)
-print(f"{WM}: {passed} passed, {failed} failed" + (f", {cannot} skipped" if cannot else ""))
+print(f"{WM}: {passed} passed, {failed} failed")
 sys.exit(1 if failed else 0)

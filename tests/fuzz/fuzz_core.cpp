@@ -235,13 +235,13 @@ void FuzzWriteFixed(Input &input) {
     std::uint64_t significand = input.Bytes<std::uint64_t>();
     const std::uint16_t signAndExponent = input.Bytes<std::uint16_t>();
     if ((signAndExponent & format::kExtendedSpecialExponent) == 0) {
-        significand &= ~(std::uint64_t{1} << 63);
+        significand &= ~format::kExtendedLeadingBit;
     } else {
-        significand |= std::uint64_t{1} << 63;
+        significand |= format::kExtendedLeadingBit;
     }
     if ((signAndExponent & format::kExtendedSpecialExponent) == format::kExtendedSpecialExponent &&
         significand << 1 != 0) {
-        significand |= std::uint64_t{1} << 62;
+        significand |= format::kExtendedQuietBit;
     }
     WorkingNumber value = 0;
     std::memcpy(&value, &significand, 8);

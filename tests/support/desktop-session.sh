@@ -72,7 +72,7 @@ wm_ready() {   # the window manager's check window exists and carries its name
 # 1. X server. -noreset: the server must outlive its first client.
 Xvfb -displayfd 3 -screen 0 "${SCREEN}x24" -nolisten tcp -noreset 3>"$RT/display" >"$RT/xvfb.log" 2>&1 &
 PIDS+=($!)
-wait_for 10000 grep -q . "$RT/display" || exit 1
+wait_for 30000 grep -q . "$RT/display" || exit 1   # slow on a loaded machine
 export DISPLAY=":$(head -1 "$RT/display")"
 log "Xvfb on $DISPLAY"
 # 2. private session bus as a direct child (--nofork); address arrives on fd 4
@@ -101,8 +101,13 @@ if [ "$WM" = weston ]; then
   export INPUT_DISPLAY=$DISPLAY WAYLAND_DISPLAY=wl-plavlennia
   export DISPLAY=$(grep -o 'xserver listening on display :[0-9]*' "$RT/wm.log" | head -1 | grep -o ':[0-9]*')
   wait_for 10000 xprop -root _NET_SUPPORTING_WM_CHECK || exit 1   # the first X client starts XWayland
+  # Weston's X11 seat moves its pointer by the difference from the last position it
+  # saw, which it misses when its window is mapped before its seat is ready (a loaded
+  # machine): pushed into one corner and then the other, the pointer is where the X
+  # server's is from then on.
+  DISPLAY=$INPUT_DISPLAY xdotool mousemove "${SCREEN%x*}" "${SCREEN#*x}" sleep 0.1 mousemove 0 0 sleep 0.1
 else
-  wait_for 15000 wm_ready || { cat "$RT/wm.log" >&2; exit 1; }
+  wait_for 60000 wm_ready || { cat "$RT/wm.log" >&2; exit 1; }   # slow on a loaded machine
 fi
 log "$WM ready"
 # 4. AT-SPI bus launcher, ours (not D-Bus-activated). --a11y=1 => IsEnabled=true => Qt turns a11y on

@@ -98,9 +98,25 @@ def iconic(wid):
     return "Iconic" in (attempt("xprop", "-id", wid, "WM_STATE"))
 
 
-def stacking():
-    out = attempt("xprop", "-root", "_NET_CLIENT_LIST_STACKING").split("#")[-1]
-    return [int(w, 16) for w in out.replace(",", " ").split()]
+def stacking(from_wm=True):
+    """Client windows from bottom to top: the window manager's list, or where it keeps
+    none (or, from_wm False, one that is not the order on screen), the X server's own
+    order of the top-level windows, each standing for the first client window inside it
+    (the one with a class: window managers name their frame parts too)."""
+    out = attempt("xprop", "-root", "_NET_CLIENT_LIST_STACKING") if from_wm else ""
+    if "#" in out:
+        return [int(w, 16) for w in out.split("#")[-1].replace(",", " ").split()]
+    order, taken = [], True
+    for line in attempt("xwininfo", "-root", "-tree").splitlines():
+        stripped = line.lstrip()
+        if not stripped.startswith("0x"):
+            continue
+        if len(line) - len(stripped) <= 5:  # a child of the root: a frame, or a bare client
+            taken = False
+        if not taken and ': ("' in stripped:
+            order.append(int(stripped.split()[0], 16))
+            taken = True
+    return list(reversed(order))  # xwininfo lists the topmost first
 
 
 def key(*keys):

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/reader/ReaderMarks.h"
+#include "shell/controls/ReaderMarks.h"
 
 #include <QAccessible>
 #include <QPointer>

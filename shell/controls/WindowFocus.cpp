@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/reader/WindowFocus.h"
+#include "shell/controls/WindowFocus.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
