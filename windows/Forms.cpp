@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/Forms.h"
 
-#include <QAccessible>
 #include <QFontMetricsF>
 
 #include "shell/controls/TForm.h"
@@ -63,26 +62,11 @@ void ReadyForShowing(TForm *form) {
         QFontMetricsF(widget->font()).ascent();
 }
 
-// A window built while a screen reader is already listening (after the first paint) may
-// have had reader interfaces made for its controls while they were still half built (the
-// toolkit reports a control's new parent from within its constructor), of the wrong kind
-// and kept for good: a radio button or a picture would then be missing from what the
-// reader reads. Those are dropped, so that each is made again, whole, when first asked for.
-void DropInterfacesMadeWhileBuilding(QWidget *window) {
-    if (!QAccessible::isActive()) return;  // then none were made
-    QList<QObject *> objects = window->findChildren<QObject *>();
-    objects.prepend(window);
-    for (QObject *object : objects)
-        if (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(object))
-            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
-}
-
 // Builds one window and readies it for its first showing.
 template <typename Form>
 std::function<void()> Build(Form *&form) {
     return [&form] {
         form = new Form;
-        DropInterfacesMadeWhileBuilding(form);
         ReadyForShowing(form);
     };
 }
