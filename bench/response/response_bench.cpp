@@ -107,13 +107,12 @@ TForm *FindForm(const char *name) {
 // size shown the same way just before it. One line per window:
 // "showing FormN <program ms> <floor ms> <program paints> <floor paints>".
 void FirstShowings() {
-    const Showing main = TimeShowing(Form1->client(), [] {
-        Show(Form1);
-        PrepareAfterFirstPaint(Form1, OtherFormSteps());
-    });
-    QElapsedTimer idle;
-    idle.start();
-    while (PreparationWaiting() && idle.elapsed() < 5000) QCoreApplication::processEvents();
+    const Showing main = TimeShowing(Form1->client(), [] { Show(Form1); });
+    // The program builds and readies the rest in the idle turns after this paint; here they
+    // are built at once, after the clock has stopped (run in the loop, one of them would
+    // come into the paint's timing, though in the program it follows the picture's flush).
+    PrepareAfterFirstPaint(Form1, OtherFormSteps());
+    FinishPreparation();
     Form1->hide();
     QCoreApplication::processEvents();
     const Showing mainFloor = FloorShowing(Form1);

@@ -92,13 +92,19 @@ QMenuBar *TForm::addMenuBar() {
     return menuBar_;
 }
 
-void TForm::ensureArranged() {
-    if (arranged_) return;
-    arranged_ = true;
+void TForm::ensureSized() {
+    if (sized_) return;
+    sized_ = true;
     // The window's default font goes to its edit boxes, lists and radio buttons only
     // now, so that building a window loads no face for them.
     setFont(WindowDefaultFont());
     if (menuBar_) fitMenuBar();
+}
+
+void TForm::ensureArranged() {
+    if (arranged_) return;
+    arranged_ = true;
+    ensureSized();
     for (TLabel *label : findChildren<TLabel *>()) label->layOut();
     arrange();
 }
@@ -156,7 +162,8 @@ bool TForm::event(QEvent *event) {
     // Sent before the window is mapped: the last moment to ask for the window's states.
     if (event->type() == QEvent::Show && this != mainForm) KeepOffTaskBar(this);
     const bool handled = QWidget::event(event);
-    if (event->type() == QEvent::Show) ensureArranged();  // shown some other way than by Show
+    // Shown some other way than by Show (which arranges the window itself, just after).
+    if (event->type() == QEvent::Show && !showing_) ensureArranged();
     if (placementPending_ && isVisible() &&
         (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
          event->type() == QEvent::Show || event->type() == QEvent::WindowActivate)) {
@@ -210,13 +217,18 @@ void TForm::closeEvent(QCloseEvent *event) {
 
 void Show(TForm *form) {
     if (!form->isVisible()) {
-        form->ensureArranged();  // placing needs the window's final size
+        form->ensureSized();  // placing needs the window's final size
         if (!form->shownBefore_) {
             form->placeAtFirstShowing();
             if (form->design_.border != TForm::Border::Sizeable) AskForCaptionAndCloseOnly(form);
         }
         form->shownBefore_ = true;
-        form->show();
+        form->showing_ = true;
+        form->show();  // the request to map goes to the window system here
+        form->showing_ = false;
+        // What only the first paint needs (a window not readied ahead: the main window
+        // at start-up) is measured while the window system maps the window.
+        form->ensureArranged();
     }
     BringBack(form);
 }

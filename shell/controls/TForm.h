@@ -67,6 +67,9 @@ class TForm : public QWidget {
     void placeAtFirstShowing();
     void applyPlacement();
     void fitMenuBar();
+    // Gives the window its final size (the menu bar fitted), once; ensureArranged does
+    // the rest, which only the window's painting needs.
+    void ensureSized();
     // At the first activation of a window with no control that takes the focus, the
     // window itself takes it (and so it does at each later activation).
     void takeFocusIfNothingElse();
@@ -78,6 +81,8 @@ class TForm : public QWidget {
     bool shownBefore_ = false;
     bool placementPending_ = false;
     bool arranged_ = false;
+    bool sized_ = false;
+    bool showing_ = false;  // within Show's call that makes the window visible
     bool closingActive_ = false;
     QMargins assumedFrame_;
 };

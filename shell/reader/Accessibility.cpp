@@ -14,6 +14,7 @@
 #include "shell/reader/LabelInterface.h"
 #include "shell/reader/MessageBoxInterface.h"
 #include "shell/reader/ScrollAreaInterface.h"
+#include "shell/reader/VisibleState.h"
 #include "shell/reader/WindowCoordinates.h"
 
 namespace {
@@ -79,4 +80,5 @@ QAccessibleInterface *Factory(const QString &className, QObject *object) {
 void InstallAccessibility() {
     QAccessible::installFactory(Factory);
     AnswerWindowCoordinates();
+    ReportVisibleState();
 }
