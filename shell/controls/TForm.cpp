@@ -25,6 +25,15 @@ bool ending = false;
 
 QIcon ProgramIcon() { return QIcon(QPixmap::fromImage(RasterPicture(PictureName::Icon))); }
 
+// A tool window's frame shows no icon. A window without one is given one by some window
+// managers (openbox its own; KWin the program's, found through the desktop entry), so
+// the tool windows carry an icon with nothing in it.
+QIcon BlankIcon() {
+    QPixmap blank(16, 16);
+    blank.fill(Qt::transparent);
+    return QIcon(blank);
+}
+
 // Frame sizes seen on windows already shown, so that a window shown for the first
 // time is centred by its outer size straight away.
 QMargins &KnownFrame(TForm::Border border) {
@@ -58,13 +67,14 @@ TForm::TForm(const Design &design) : QWidget(nullptr), design_(design), client_(
         case Border::Tool:
             setWindowFlags(kToolWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint);
+            setWindowIcon(BlankIcon());
             setFixedSize(design.size);
             break;
         case Border::Main:
             setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint);
             // The program's one task-bar window carries its icon; the other tool
-            // windows have none.
+            // windows show none.
             setWindowIcon(ProgramIcon());
             setFixedSize(design.size);
             break;

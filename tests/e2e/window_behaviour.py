@@ -50,8 +50,6 @@ WM_FACTS = {
     "minimise offered on the main window": {"openbox", "kwin"},
     # Publishes no _NET_WM_ALLOWED_ACTIONS at all.
     "no allowed actions": {"weston"},
-    # Writes an icon of its own into a window that has none.
-    "own icon on iconless windows": {"openbox"},
     # Grants a client's request to activate one of its windows (and a pager's).
     "grants activation": {"openbox", "xfwm4", "metacity", "kwin", "icewm", "weston"},
     # Grants a client's request to activate another of its windows that the pupil has
@@ -364,11 +362,12 @@ def check_main_icon(p):
 
 
 def check_no_tool_icon(p):
+    """Tool windows carry a 16 x 16 icon with nothing in it, so that no window manager
+    puts an icon of its own, or the desktop entry's, on their frames."""
     icon = attempt("xprop", "-notype", "-id", p.open_from_main(), "_NET_WM_ICON")
-    if does("own icon on iconless windows"):
-        assert "Icon" in icon and "(32 x 32)" not in icon, f"the question window's icon: {icon[:60]!r}"
-    else:
-        assert "Icon" not in icon, f"the question window has an icon: {icon[:60]!r}"
+    head, blank_size, art = icon.partition("Icon (16 x 16):")
+    assert blank_size and "Icon (" not in head + art, f"the question window's icons: {icon[:80]!r}"
+    assert not art.strip(), f"the question window's icon is not blank: {art[:80]!r}"
 
 
 def check_sizeable_window(p):
