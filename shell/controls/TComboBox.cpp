@@ -72,9 +72,11 @@ bool TComboBox::typeCharacter(const QString &character) {
     {
         const QSignalBlocker quiet(this);
         setCurrentIndex(row);
+        // The entry as the table writes it, whatever the case typed; the candidate
+        // matches its beginning letter for letter, so the next key carries on from it.
         const QString entry = itemText(row);
-        edit->setText(candidate + entry.mid(candidate.size()));
-        edit->setSelection(int(edit->text().size()), -int(entry.size() - candidate.size()));
+        edit->setText(entry);
+        edit->setSelection(int(entry.size()), -int(entry.size() - candidate.size()));
     }
     choose(row, false);
     return true;

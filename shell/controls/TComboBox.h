@@ -4,7 +4,7 @@
 // dropped list, by the arrow keys, or by typing: each typed character makes a
 // candidate, the text before the selected part followed by the character; the first
 // entry that begins with it (letter case ignored) becomes the chosen row, and the text
-// becomes the candidate followed by the rest of that entry, the rest selected. A
+// becomes that entry as written, the part after the candidate selected. A
 // candidate that begins no entry is simply typed and chooses nothing. Backspace
 // deletes and leaves no row chosen. The mouse wheel chooses nothing. `select` is
 // emitted exactly when the chosen row changes to a row.

@@ -249,24 +249,30 @@ class CalculatorsTest : public QObject {
         QTest::addColumn<QString>("selected");
         QTest::addColumn<int>("row");
         QTest::addColumn<int>("selects");  // how often ComboBox1Select ran
+        // The entry shows as the table writes it, whatever the case typed.
         QTest::newRow("one letter completes") << "з"
-                                              << "залізо"
+                                              << "Залізо"
                                               << "алізо" << 1 << 1;
         QTest::newRow("capital letter") << "З"
                                         << "Залізо"
                                         << "алізо" << 1 << 1;
+        QTest::newRow("capitals further on") << "ЛІ"
+                                             << "Лід"
+                                             << "д" << 3 << 1;
         QTest::newRow("next letter moves on") << "зо"
-                                              << "золото"
+                                              << "Золото"
                                               << "лото" << 2 << 2;
         QTest::newRow("same row again runs nothing") << "зал"
-                                                     << "зал"
-                                                        "ізо"
+                                                     << "Залізо"
                                                      << "ізо" << 1 << 1;
+        QTest::newRow("whole entry typed") << "лід"
+                                           << "Лід"
+                                           << "" << 3 << 1;
         QTest::newRow("no entry begins so") << "зx"
-                                            << "зx"
+                                            << "Зx"
                                             << "" << -1 << 1;
         QTest::newRow("backspace forgets") << "з\b"
-                                           << "з"
+                                           << "З"
                                            << "" << -1 << 1;
         QTest::newRow("free text") << "qq"
                                    << "qq"
@@ -321,7 +327,7 @@ class CalculatorsTest : public QObject {
         }
         QCOMPARE(Form4->focusWidget(), Form4->Edit1);  // typing still goes there
         QCOMPARE(box->chosenRow(), 3);
-        QCOMPARE(box->lineEdit()->text(), QStringLiteral("лід"));  // as typed, then completed
+        QCOMPARE(box->lineEdit()->text(), QStringLiteral("Лід"));  // as the table writes it
         QCOMPARE(Form4->selectedHeat, 340);
         QCOMPARE(Form4->Edit3->text(), QStringLiteral("340"));
         Close(Form4);
