@@ -5,6 +5,7 @@
 // whatever the font's metrics.
 #include <QFontMetricsF>
 #include <QString>
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -49,4 +50,17 @@ inline void PlaceMultiplicationDot(TLabel *dot, const TLabel *left, const TLabel
     const qreal centreY = letterBaseline - middleHeight;
     dot->move(int(std::lround(centreX - glyph.center().x())),
               int(std::lround(centreY - dot->baselineAt(0) - glyph.center().y())));
+}
+
+// Moves the denominator's labels down together, where needed, so that their letters
+// stand clear below the numerator's fraction bar (its underline), by the bar's
+// thickness; a denominator already clear of it keeps its place.
+inline void SetBelowFractionBar(const TLabel *numerator, std::initializer_list<TLabel *> labels) {
+    const QRectF bar = numerator->underlineRect(0).translated(numerator->pos());
+    qreal inkTop = bar.bottom() + bar.height();
+    for (const TLabel *label : labels)
+        inkTop = std::min(inkTop, label->y() + label->inkRect(0).top());
+    const int dy = int(std::ceil(bar.bottom() + bar.height() - inkTop));
+    if (dy <= 0) return;
+    for (TLabel *label : labels) label->move(label->x(), label->y() + dy);
 }

@@ -205,10 +205,9 @@ void TForm21::setSecondFormula() {
     SetAsSubscript(Subscript2, Label23);
     SetAsSubscript(Label27, Label24);
 
-    const QFontMetricsF numerator(Label26->look().font);
-    const qreal barThickness = std::max<qreal>(1, std::round(numerator.lineWidth()));
-    const qreal barMiddle =
-        std::round(Baseline(Label26) + numerator.underlinePos()) + barThickness / 2;
+    SetBelowFractionBar(
+        Label26, {Label25, Label30, Label23, Subscript2, Label31, Label24, Label27, Label32});
+    const qreal barMiddle = Label26->y() + Label26->underlineRect(0).center().y();
     const QRectF equals = QFontMetricsF(Label29->look().font).tightBoundingRect(Label29->text());
     Label29->move(Label29->x(), Round(barMiddle - equals.center().y() - Label29->baselineAt(0)));
     AlignBaselines(Label29, {Label28});

@@ -7,6 +7,7 @@
 #include "shell/controls/TComboBox.h"
 #include "shell/controls/TEdit.h"
 #include "shell/controls/TSpeedButton.h"
+#include "windows/FormulaLayout.h"
 #include "windows/FrameStrip.h"
 #include "windows/Looks.h"
 #include "windows/SubstanceList.h"
@@ -66,6 +67,12 @@ TForm3::TForm3()
 
     connect(SpeedButton1, &TSpeedButton::clicked, this, Guarded([this] { SpeedButton1Click(); }));
     connect(SpeedButton2, &TSpeedButton::clicked, this, Guarded([this] { SpeedButton2Click(); }));
+}
+
+// m = Q / L and kJ / kg: each denominator clear below its fraction bar.
+void TForm3::arrange() {
+    SetBelowFractionBar(Label9, {Label4});
+    SetBelowFractionBar(Label34, {Label10});
 }
 
 void TForm3::FormCreate() { FillWithSubstances(ComboBox1); }

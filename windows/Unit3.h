@@ -31,6 +31,7 @@ class TForm3 : public TForm {
     std::int32_t selectedHeat = 0;
 
   private:
+    void arrange() override;
     void FormCreate();
     void ComboBox1Select(int row);
     void SpeedButton1Click();

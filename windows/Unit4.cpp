@@ -71,10 +71,12 @@ TForm4::TForm4()
     connect(SpeedButton2, &TSpeedButton::clicked, this, Guarded([this] { SpeedButton2Click(); }));
 }
 
-// Q = m · L on one baseline, the dot raised between m and L.
+// Q = m · L on one baseline, the dot raised between m and L; kJ / kg with its
+// denominator clear below the bar.
 void TForm4::arrange() {
     AlignBaselines(Label9, {Label1, Label3, Label4});
     PlaceMultiplicationDot(Label33, Label3, Label4);
+    SetBelowFractionBar(Label34, {Label5});
 }
 
 void TForm4::FormCreate() { FillWithSubstances(ComboBox1); }

@@ -6,6 +6,7 @@
 #include "shell/controls/ReaderMarks.h"
 #include "shell/controls/TEdit.h"
 #include "shell/controls/TSpeedButton.h"
+#include "windows/FormulaLayout.h"
 #include "windows/FrameStrip.h"
 #include "windows/Looks.h"
 
@@ -68,6 +69,12 @@ TForm7::TForm7()
 
     connect(SpeedButton1, &TSpeedButton::clicked, this, Guarded([this] { SpeedButton1Click(); }));
     connect(SpeedButton2, &TSpeedButton::clicked, this, Guarded([this] { SpeedButton2Click(); }));
+}
+
+// L = Q / m and kJ / kg: each denominator clear below its fraction bar.
+void TForm7::arrange() {
+    SetBelowFractionBar(Label10, {Label3});
+    SetBelowFractionBar(Label34, {Label17});
 }
 
 void TForm7::SpeedButton1Click() {

@@ -24,6 +24,7 @@ class TForm7 : public TForm {
     TEdit *Edit1, *Edit2, *Edit3;
 
   private:
+    void arrange() override;
     void SpeedButton1Click();
     void SpeedButton2Click();
 };

@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPainterPath>
 #include <algorithm>
 #include <cmath>
 
@@ -83,8 +84,37 @@ void TLabel::measure() {
     if (look_.autoSize) {
         qreal widest = 0;
         for (const Line &line : lines_) widest = std::max(widest, line.width);
-        resize(int(std::ceil(widest)), int(lineHeight_ * lines_.size()));
+        // An underline pushed below a letter's tail may reach past the line's descent.
+        const qreal bottom =
+            look_.font.underline() ? underlineRect(int(lines_.size()) - 1).bottom() : 0;
+        resize(int(std::ceil(widest)),
+               int(std::max(lineHeight_ * lines_.size(), std::ceil(bottom))));
     }
+}
+
+QRectF TLabel::inkRect(int line) const {
+    layOut();
+    QFont font = look_.font;
+    font.setUnderline(false);
+    QPainterPath outline;
+    outline.addText(QPointF(lineLeft(lines_[line]), line * lineHeight_ + ascent_), font,
+                    text_.mid(lines_[line].start, lines_[line].length));
+    return outline.boundingRect();
+}
+
+QRectF TLabel::underlineRect(int line) const {
+    if (!look_.font.underline()) return {};
+    layOut();
+    const QFontMetricsF metrics(look_.font);
+    const qreal thickness = std::max<qreal>(1, std::round(metrics.lineWidth()));
+    const qreal baseline = line * lineHeight_ + ascent_;
+    // One bar's thickness of background between the lowest ink and the bar.
+    const QRectF ink = inkRect(line);
+    const qreal clear = ink.isEmpty() ? 0 : std::ceil(ink.bottom()) + thickness;
+    const qreal y = std::max(std::round(baseline + metrics.underlinePos()), clear);
+    const Line &l = lines_[line];
+    return QRectF(lineLeft(l), y, metrics.horizontalAdvance(text_.mid(l.start, l.length)),
+                  thickness);
 }
 
 qreal TLabel::lineLeft(const Line &line) const {
@@ -133,17 +163,11 @@ void TLabel::paintEvent(QPaintEvent *) {
     font.setUnderline(false);  // drawn by hand below, so it also runs under blanks
     painter.setFont(font);
     painter.setPen(look_.color);
-    const QFontMetricsF metrics(look_.font);
     for (int i = 0; i < lines_.size(); ++i) {
         const Line &line = lines_[i];
         const qreal x = lineLeft(line);
         const qreal baseline = i * lineHeight_ + ascent_;
         painter.drawText(QPointF(x, baseline), text_.mid(line.start, line.length));
-        if (look_.font.underline()) {
-            const qreal thickness = std::max<qreal>(1, std::round(metrics.lineWidth()));
-            const qreal y = std::round(baseline + metrics.underlinePos());
-            const qreal fullWidth = metrics.horizontalAdvance(text_.mid(line.start, line.length));
-            painter.fillRect(QRectF(x, y, fullWidth, thickness), look_.color);
-        }
+        if (look_.font.underline()) painter.fillRect(underlineRect(i), look_.color);
     }
 }

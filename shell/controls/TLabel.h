@@ -38,6 +38,13 @@ class TLabel : public QWidget {
     qreal baselineAt(int index) const;
     int lineCount() const;
     QString lineText(int line) const;
+    // The ink of the characters drawn on a line, as tight as their outlines, in label
+    // coordinates.
+    QRectF inkRect(int line) const;
+    // The underline of a line, in label coordinates: where the font puts it, or lower
+    // where a letter reaches down to it, so that as a fraction bar it lies clear below
+    // the letters. Empty when the font is not underlined.
+    QRectF underlineRect(int line) const;
 
     // Measures the text and takes the resulting size, if that has not been done yet.
     void layOut() const;

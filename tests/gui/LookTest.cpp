@@ -118,6 +118,56 @@ class LookTest : public QObject {
         }
     }
 
+    // Each fraction bar (a numerator's underline) lies clear of the letters: a row of
+    // background right above it, under the numerator's lowest ink (the tail of the big
+    // Q, the legs of Д), and right below it, over the denominator.
+    void fractionBarsLieClear_data() {
+        QTest::addColumn<TForm *>("form");
+        QTest::addColumn<TLabel *>("numerator");
+        QTest::newRow("m = Q / L") << static_cast<TForm *>(Form3) << Form3->Label9;
+        QTest::newRow("L = Q / m") << static_cast<TForm *>(Form7) << Form7->Label10;
+        QTest::newRow("m = Q / c(t2 - t1)") << static_cast<TForm *>(Form21) << Form21->Label26;
+        QTest::newRow("kJ / kg, mass") << static_cast<TForm *>(Form3) << Form3->Label34;
+        QTest::newRow("kJ / kg, heat quantity") << static_cast<TForm *>(Form4) << Form4->Label34;
+        QTest::newRow("kJ / kg, heat of fusion") << static_cast<TForm *>(Form7) << Form7->Label34;
+    }
+    void fractionBarsLieClear() {
+        QFETCH(TForm *, form);
+        QFETCH(TLabel *, numerator);
+        Show(form);
+        const QImage image = form->client()->grab().toImage();
+        const QColor ink = numerator->look().color;
+        const int left = numerator->x(), right = numerator->x() + numerator->width();
+        auto inkIn = [&](int y) {  // pixels of the row under the numerator not background
+            int n = 0;
+            for (int x = left; x < right; ++x) n += image.pixelColor(x, y) != clSkyBlue;
+            return n;
+        };
+        // The bar: the first rows, from the numerator's top, drawn across its width.
+        int top = numerator->y();
+        auto isBar = [&](int y) {
+            int n = 0;
+            for (int x = left; x < right; ++x) n += image.pixelColor(x, y) == ink;
+            return n >= (right - left) * 8 / 10;
+        };
+        const int end = numerator->y() + numerator->height() + 20;
+        while (top < end && !isBar(top)) ++top;
+        QVERIFY2(top < end, "no bar under the numerator");
+        int bottom = top;
+        while (isBar(bottom + 1)) ++bottom;
+        QCOMPARE(inkIn(top - 1), 0);
+        QCOMPARE(inkIn(bottom + 1), 0);
+        // Letters stand above and below it, within a letter's height.
+        int above = 0, below = 0;
+        for (int d = 2; d < 40; ++d) {
+            above += inkIn(top - d);
+            below += inkIn(bottom + d);
+        }
+        QVERIFY(above > 0);
+        QVERIFY(below > 0);
+        Close(form);
+    }
+
     // Edit boxes, lists and radio buttons write in their window's default font, 11 px
     // Liberation Sans, once the window is shown; the menu bar keeps the system's font.
     void controlsTakeTheWindowFont() {
