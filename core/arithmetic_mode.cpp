@@ -76,10 +76,15 @@ bool ArithmeticStateIsClean() {
 
 // Elsewhere the working number is done with integers and needs no mode; the binary64
 // unit is still set to round to nearest and checked through the standard interface.
+// WebAssembly has no fault flags at all (and rounds to nearest only): nothing to test.
 
 namespace {
+#if defined(FE_INVALID) && defined(FE_DIVBYZERO) && defined(FE_OVERFLOW)
 constexpr int kFaultFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
-}
+#else
+constexpr int kFaultFlags = 0;
+#endif
+}  // namespace
 
 void SetArithmeticMode() { std::fesetround(FE_TONEAREST); }
 

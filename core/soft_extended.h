@@ -20,6 +20,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "core/bit_cast.h"
+
 namespace physics {
 
 // The fields of the two formats the core meets: the 80-bit working format and the
@@ -255,7 +257,7 @@ constexpr SoftExtended::SoftExtended(long long n)
 }
 
 constexpr SoftExtended::SoftExtended(double stored) {
-    const auto bits = std::bit_cast<std::uint64_t>(stored);
+    const auto bits = BitCast<std::uint64_t>(stored);
     using namespace format;
     // The fraction moves up by this much to lie under the explicit leading bit.
     constexpr int kWiden = 63 - kDoubleFractionBits;
@@ -426,12 +428,12 @@ constexpr double SoftExtended::ToDouble() const {
     constexpr std::uint64_t kSpecial = std::uint64_t{kDoubleSpecialExponent} << kDoubleFractionBits;
     if (IsNan()) {
         constexpr std::uint64_t kQuiet = std::uint64_t{1} << (kDoubleFractionBits - 1);
-        return std::bit_cast<double>(
+        return BitCast<double>(
             sign | kSpecial | kQuiet |
             ((significand_ >> (63 - kDoubleFractionBits)) & kDoubleFractionMask));
     }
-    if (IsInfinite()) return std::bit_cast<double>(sign | kSpecial);
-    if (IsZero()) return std::bit_cast<double>(sign);
+    if (IsInfinite()) return BitCast<double>(sign | kSpecial);
+    if (IsZero()) return BitCast<double>(sign);
     const Rounded r =
         RoundBits(significand_, Quantum(), false, kDoubleFractionBits + 1, kLeastDoubleQuantum);
     std::uint64_t bits;
@@ -443,7 +445,7 @@ constexpr double SoftExtended::ToDouble() const {
                    ? kSpecial
                    : std::uint64_t(biased) << kDoubleFractionBits | (r.kept & kDoubleFractionMask);
     }
-    return std::bit_cast<double>(sign | bits);
+    return BitCast<double>(sign | bits);
 }
 
 constexpr SoftExtended SoftExtended::NearestWhole() const {

@@ -57,46 +57,15 @@ key=$(printf '%s\n' "$QT_SOURCE_VERSION" "$compiler" "${OPTIONS[@]}" "$TOOLCHAIN
   sha256sum | cut -c1-16)
 prefix=$cache/qt-${QT_SOURCE_VERSION}_mingw-${compiler}_$key
 
-fetch_and_configure() {
-  # The source package through a private source list: the system's apt setup is untouched.
-  mirror=$(sed -n 's/^URIs:[[:space:]]*//p' /etc/apt/sources.list.d/debian.sources 2>/dev/null |
-    head -n1)
-  [ -n "$mirror" ] || mirror=$(awk '$1 == "deb" { print $2; exit }' /etc/apt/sources.list)
-  echo "deb-src $mirror bookworm main" >"$work/apt/sources.list"
-  apt_private=(-o Dir::Etc::SourceList="$work/apt/sources.list" -o Dir::Etc::SourceParts=-
-    -o Dir::State::Lists="$work/apt/lists")
-  apt-get "${apt_private[@]}" update -qq >&2
-  (cd "$work/src" && apt-get "${apt_private[@]}" source --download-only -qq \
-    "qt6-base=$QT_SOURCE_VERSION" >&2 &&
-    dpkg-source -x qt6-base_*.dsc qtbase >/dev/null)
-
-  cmake -G Ninja -S "$work/src/qtbase" -B "$work/build" \
+configure_qt() {
+  cmake -G Ninja -S "$1" -B "$2" \
     -DCMAKE_TOOLCHAIN_FILE="$prefix/mingw-toolchain.cmake" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-    -DCMAKE_INSTALL_PREFIX="$prefix" "${OPTIONS[@]}" >"$work/configure.log" 2>&1 ||
-    { tail -n 50 "$work/configure.log" >&2; exit 1; }
+    -DCMAKE_INSTALL_PREFIX="$prefix" "${OPTIONS[@]}"
 }
-
-# One build at a time: a second caller waits for the first and then uses its result.
-exec 9>"$cache/.lock"
-flock 9
-if [ -f "$prefix/.complete" ]; then
-  echo "$prefix"
-  exit 0
-fi
+# Qt's own toolchain file names this one by its path, so it stays in the prefix.
+prepare_prefix() { printf '%s\n' "$TOOLCHAIN" >"$prefix/mingw-toolchain.cmake"; }
 
 work=$cache/work-$key
-# A build cut short (a stopped session, a lost machine) goes on where it stopped.
-if [ ! -f "$work/build/build.ninja" ]; then
-  rm -rf "$work" "$prefix"
-  mkdir -p "$work/apt/lists/partial" "$work/src" "$prefix"
-  # Qt's own toolchain file names this one by its path, so it stays in the prefix.
-  printf '%s\n' "$TOOLCHAIN" >"$prefix/mingw-toolchain.cmake"
-  fetch_and_configure
-fi
-cmake --build "$work/build" >>"$work/build.log" 2>&1 ||
-  { tail -n 50 "$work/build.log" >&2; exit 1; }
-cmake --install "$work/build" >/dev/null
-touch "$prefix/.complete"
-rm -rf "$work"
-echo "$prefix"
+. "$root/packaging/cached-qt.sh"
+build_cached_qt

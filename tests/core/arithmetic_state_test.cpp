@@ -54,6 +54,7 @@ TEST(ArithmeticState, CalculationsWithoutFaultLeaveTheUnitClean) {
     EXPECT_TRUE(ArithmeticStateIsClean());
 }
 
+#ifdef FE_OVERFLOW
 TEST(ArithmeticState, SeesAndResetsADisturbedUnit) {
     std::fesetround(FE_TOWARDZERO);
     EXPECT_FALSE(ArithmeticStateIsClean());
@@ -65,5 +66,13 @@ TEST(ArithmeticState, SeesAndResetsADisturbedUnit) {
     ResetArithmeticState();
     EXPECT_TRUE(ArithmeticStateIsClean());
 }
+#else
+// WebAssembly: no fault flags, and a request for another rounding changes nothing.
+TEST(ArithmeticState, AUnitWithoutFlagsCannotBeDisturbed) {
+    std::fesetround(FE_TOWARDZERO);
+    EXPECT_EQ(std::fegetround(), FE_TONEAREST);
+    EXPECT_TRUE(ArithmeticStateIsClean());
+}
+#endif
 
 }  // namespace

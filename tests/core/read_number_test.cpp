@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
 
+#include "core/bit_cast.h"
 #include "core/number_text.h"
 #include "fault_capture.h"
 
@@ -25,7 +25,7 @@ struct StoredCase {
 void ExpectStored(const StoredCase &c) {
     const double stored = StoreNumber(ReadNumber(c.text));
     // Compared bit for bit, so that 0 and -0 differ.
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(stored), std::bit_cast<std::uint64_t>(c.expected))
+    EXPECT_EQ(BitCast<std::uint64_t>(stored), BitCast<std::uint64_t>(c.expected))
         << "\"" << c.text << "\" gave " << stored << ", expected " << c.expected;
 }
 

@@ -9,7 +9,7 @@ execute_process(COMMAND ${CTEST} --show-only=json-v1 WORKING_DIRECTORY ${BUILD_D
 if(failed)
   message(FATAL_ERROR "ctest --show-only failed")
 endif()
-set(allowed unit ui desktop fuzz sanitized system cross)
+set(allowed unit ui desktop fuzz sanitized system cross web)
 set(faults "")
 string(JSON count LENGTH "${json}" tests)
 math(EXPR last "${count} - 1")
