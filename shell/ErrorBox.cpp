@@ -22,7 +22,8 @@ ErrorBoxPresenter &Presenter() {
 // Once the box goes, readers hear of no window but the one the pupil returns to.
 class QuietWhenHidden : public QObject {
   public:
-    QuietWhenHidden(QPointer<QWidget> returnTo) : returnTo_(returnTo) {}
+    QuietWhenHidden(QPointer<QWidget> returnTo, QObject *parent)
+        : QObject(parent), returnTo_(returnTo) {}
     bool eventFilter(QObject *, QEvent *event) override {
         if (event->type() == QEvent::Hide) KeepPassingWindowsFromReaders(returnTo_);
         return false;
@@ -65,22 +66,25 @@ void ErrorBox(const QString &message) {
         Presenter()(caption, text);
         return;
     }
-    // Owned by no window: application-modal, so every window of the program waits.
+    // Owned by no window: application-modal, so every window of the program waits. The
+    // box is shown without an event loop of its own (a browser has none to give it):
+    // the handler that failed is over by the time the pupil closes the box.
     QPointer<QWidget> before = QApplication::activeWindow();
-    QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok);
-    box.setWindowModality(Qt::ApplicationModal);
-    AskForCaptionAndCloseOnly(&box);
+    auto *box = new QMessageBox(QMessageBox::Critical, caption, text, QMessageBox::Ok);
+    box->setWindowModality(Qt::ApplicationModal);
+    AskForCaptionAndCloseOnly(box);
     // The box belongs to the window the pupil was using: when it goes, the window
     // manager hands the activation straight back to that window, not first to a window
     // of its own choosing, which a screen reader would announce in passing.
     if (before && before->windowHandle()) {
-        box.winId();
-        box.windowHandle()->setTransientParent(before->windowHandle());
+        box->winId();
+        box->windowHandle()->setTransientParent(before->windowHandle());
     }
-    StayOnScreen keeper;
-    box.installEventFilter(&keeper);
-    QuietWhenHidden quietReturn(before);
-    box.installEventFilter(&quietReturn);
-    box.exec();
-    ReturnActivationTo(before);
+    box->installEventFilter(new StayOnScreen(box));
+    box->installEventFilter(new QuietWhenHidden(before, box));
+    QObject::connect(box, &QDialog::finished, box, [box, before] {
+        ReturnActivationTo(before);
+        box->deleteLater();
+    });
+    box->show();
 }

@@ -41,17 +41,6 @@ QMargins &KnownFrame(TForm::Border border) {
     return border == TForm::Border::Sizeable ? sizeable : tool;
 }
 
-// A tool window stacks as any other does (the main window may come over it). On X11
-// that takes an ordinary top-level window, transient for none: window managers keep a
-// utility or dialog window of the same program above the others, and its frame is asked
-// for at its first showing. On Windows the tool type gives the small caption and no
-// task-bar entry, and owned by no window it stacks as any other.
-#if defined(Q_OS_WIN)
-constexpr Qt::WindowType kToolWindow = Qt::Tool;
-#else
-constexpr Qt::WindowType kToolWindow = Qt::Window;
-#endif
-
 void FillWith(QWidget *widget, const QColor &colour) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, colour);
@@ -65,7 +54,7 @@ TForm::TForm(const Design &design) : QWidget(nullptr), design_(design), client_(
     FillWith(this, design.background);
     switch (design.border) {
         case Border::Tool:
-            setWindowFlags(kToolWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+            setWindowFlags(ToolWindowType() | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint);
             setWindowIcon(BlankIcon());
             setFixedSize(design.size);

@@ -2,9 +2,19 @@
 #pragma once
 // What the program asks the window manager for, beyond what Qt's window flags can say:
 // X11 hints for the window managers that read them, window styles on Windows; nothing
-// elsewhere.
+// elsewhere. One source file per platform, chosen by the build (NativeFrameX11.cpp,
+// NativeFrameWindows.cpp, NativeFrameNone.cpp).
+#include <QtCore/qnamespace.h>
+
 class QObject;
 class QWidget;
+
+// The window type of a tool window. A tool window stacks as any other does (the main
+// window may come over it). On X11 that takes an ordinary top-level window, transient
+// for none: window managers keep a utility or dialog window of the same program above
+// the others. On Windows the tool type gives the small caption and no task-bar entry,
+// and owned by no window it stacks as any other.
+Qt::WindowType ToolWindowType();
 
 // A fixed-size window with a caption and a close box only: no minimise or maximise
 // box, no window-menu icon, no resizing. On Windows a tool window gets the small tool
@@ -19,6 +29,9 @@ void KeepOffTaskBar(QWidget *window);
 
 // Asks the window manager to unroll a window that the pupil rolled up (shaded).
 void Unshade(QWidget *window);
+
+// Restores a minimised window, keeping a maximised one maximised.
+void Unminimise(QWidget *window);
 
 // Calls `taken` whenever another program (the window manager, for a shortcut such as
 // Alt+F4) takes the keyboard for a moment: a key pressed then never reaches the program.

@@ -60,17 +60,7 @@ void FollowWindowOrder() {
 void BringBack(QWidget *window) {
     ++RequestCount();
     Unshade(window);
-    if (window->isMinimized()) {
-        if (QGuiApplication::platformName() == QLatin1String("wayland")) {
-            // A Wayland client cannot un-minimise itself; mapped anew, the window is
-            // placed and focused by the compositor.
-            window->hide();
-            window->show();
-        } else {
-            // Keeps a maximised window maximised.
-            window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-        }
-    }
+    if (window->isMinimized()) Unminimise(window);
     window->raise();
     window->activateWindow();
     if (QApplication::activeWindow() != window) Requested() = window;

@@ -3,7 +3,9 @@
 
 Every place below may include itself and the places after it, never one before it:
 app, windows, the top of shell/, then its rooms reader, controls, look, desktop, then
-the core. Prints each include that points the wrong way and fails if there is one.
+the core. The windows reach the shell through its top, its controls and its look only:
+what is asked of the desktop and told to screen readers stays inside the shell. Prints
+each include that points the wrong way and fails if there is one.
 Usage: include_layers.py SOURCE_DIR
 """
 import os
@@ -12,6 +14,7 @@ import sys
 
 ORDER = ["app", "windows", "shell", "shell/reader", "shell/controls", "shell/look",
          "shell/desktop", "core"]
+KEPT_FROM = {"windows": {"shell/reader", "shell/desktop"}}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 
 
@@ -33,15 +36,15 @@ def wrong_way_includes(root):
                 with open(os.path.join(root, path), encoding="utf-8") as source:
                     text = source.read()
                 for included in INCLUDE.findall(text):
-                    to = place(included)
-                    if to and ORDER.index(to) < ORDER.index(place(path)):
+                    to, at = place(included), place(path)
+                    if to and (ORDER.index(to) < ORDER.index(at) or to in KEPT_FROM.get(at, ())):
                         yield path, included
 
 
 def main():
     faults = list(wrong_way_includes(sys.argv[1]))
     for path, included in faults:
-        print(f"{path} includes {included}, which lies above it")
+        print(f"{path} includes {included}, which it may not reach")
     return 1 if faults else 0
 
 

@@ -1,7 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/reader/WindowCoordinates.h"
-
-#ifdef PLAVLENNIA_READER_BUS
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QCoreApplication>
@@ -10,6 +7,8 @@
 #include <QDBusVirtualObject>
 #include <QPointer>
 #include <QRect>
+
+#include "shell/reader/WindowCoordinates.h"
 
 namespace {
 constexpr char kConnection[] = "a11y";  // the toolkit's connection to the accessibility bus
@@ -113,6 +112,3 @@ void AnswerWindowCoordinates() {
     QAccessible::installActivationObserver(&observer);
     if (QAccessible::isActive()) PutLayerInFront();
 }
-#else
-void AnswerWindowCoordinates() {}
-#endif

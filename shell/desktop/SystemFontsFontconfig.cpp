@@ -1,14 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/desktop/SystemFonts.h"
-
-#include <QtGlobal>
-
-#ifdef Q_OS_WIN
-// Without fontconfig the system's faces cannot be told apart by version: the built-in
-// face is always registered, and the program's own copy is drawn.
-bool SystemHasFace(const char *, const char *, int) { return false; }
-#else
+// Where the toolkit finds its fonts through fontconfig, the program asks the same
+// configuration whether the system has a face.
 #include <fontconfig/fontconfig.h>
+
+#include "shell/desktop/SystemFonts.h"
 
 bool SystemHasFace(const char *family, const char *style, int fontVersion) {
     FcPattern *pattern =
@@ -25,4 +20,3 @@ bool SystemHasFace(const char *family, const char *style, int fontVersion) {
     if (pattern) FcPatternDestroy(pattern);
     return has;
 }
-#endif

@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/desktop/NativeFrame.h"
+// The frame hints on a toolkit with X11: properties and messages written through Qt's
+// own X connection. The same build also runs natively on Wayland or offscreen, where
+// there is no X connection and the window flags alone must do.
+#include <xcb/xcb.h>
 
 #include <QAbstractNativeEventFilter>
 #include <QByteArray>
@@ -7,13 +10,9 @@
 #include <QHash>
 #include <QPointer>
 #include <QWidget>
-
-#if defined(Q_OS_WIN)
-#include <windows.h>
-#elif QT_CONFIG(xcb)
-#include <xcb/xcb.h>
-
 #include <cstdlib>
+
+#include "shell/desktop/NativeFrame.h"
 
 namespace {
 xcb_connection_t *X11Connection() {
@@ -56,25 +55,10 @@ void ChangeState(xcb_connection_t *connection, xcb_window_t window, bool add, xc
                    reinterpret_cast<const char *>(&message));
 }
 }  // namespace
-#endif
+
+Qt::WindowType ToolWindowType() { return Qt::Window; }
 
 void AskForCaptionAndCloseOnly(QWidget *window) {
-#if defined(Q_OS_WIN)
-    // Qt gives a window a close box only with its system menu, and a frame that cannot
-    // be dragged wider only with the dialog frame.
-    window->setWindowFlags(window->windowFlags() | Qt::WindowSystemMenuHint |
-                           Qt::MSWindowsFixedSizeDialogHint);
-    // Tool windows already have the small caption; dialogs keep their own frame.
-    if (window->windowType() != Qt::Window) return;
-    // The main window: the small caption of the tool windows, but, unlike them, on the
-    // task bar. The styles change before the window is first shown, so the task bar
-    // takes them as they are; the frame is measured again.
-    const HWND handle = reinterpret_cast<HWND>(window->winId());
-    const LONG_PTR extended = GetWindowLongPtrW(handle, GWL_EXSTYLE);
-    SetWindowLongPtrW(handle, GWL_EXSTYLE, extended | WS_EX_TOOLWINDOW | WS_EX_APPWINDOW);
-    SetWindowPos(handle, nullptr, 0, 0, 0, 0,
-                 SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-#elif QT_CONFIG(xcb)
     xcb_connection_t *connection = X11Connection();
     if (!connection) return;
     const auto id = xcb_window_t(window->winId());  // creates the native window now, unmapped
@@ -89,13 +73,9 @@ void AskForCaptionAndCloseOnly(QWidget *window) {
     const uint32_t hints[5] = {kFunctions | kDecorations, kMove | kClose, kBorder | kTitle, 0, 0};
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, hintsAtom, hintsAtom, 32, 5, hints);
     xcb_flush(connection);
-#else
-    (void)window;
-#endif
 }
 
 void KeepOffTaskBar(QWidget *window) {
-#if QT_CONFIG(xcb)
     xcb_connection_t *connection = X11Connection();
     if (!connection) return;
     const auto id = xcb_window_t(window->winId());
@@ -107,24 +87,27 @@ void KeepOffTaskBar(QWidget *window) {
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, stateAtom, XCB_ATOM_ATOM, 32, 2,
                         skip);
     xcb_flush(connection);
-#else
-    (void)window;
-#endif
 }
 
 void Unshade(QWidget *window) {
-#if QT_CONFIG(xcb)
     xcb_connection_t *connection = X11Connection();
     if (!connection || !window->testAttribute(Qt::WA_WState_Created)) return;
     ChangeState(connection, xcb_window_t(window->winId()), false,
                 Atom(connection, "_NET_WM_STATE_SHADED"));
     xcb_flush(connection);
-#else
-    (void)window;
-#endif
 }
 
-#if QT_CONFIG(xcb)
+void Unminimise(QWidget *window) {
+    if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+        // A Wayland client cannot un-minimise itself; mapped anew, the window is
+        // placed and focused by the compositor.
+        window->hide();
+        window->show();
+    } else {
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    }
+}
+
 namespace {
 // The X server tells the window with the keyboard focus when a grab takes the keyboard
 // away from it (a focus-out of mode "grab"); the focus itself does not move.
@@ -145,20 +128,13 @@ class GrabWatch : public QAbstractNativeEventFilter {
     void (*taken_)(QObject *);
 };
 }  // namespace
-#endif
 
 void WatchKeyboardTakenAway(QObject *owner, void (*taken)(QObject *owner)) {
-#if QT_CONFIG(xcb)
     if (!X11Connection()) return;
     qApp->installNativeEventFilter(new GrabWatch(owner, taken));
-#else
-    (void)owner;
-    (void)taken;
-#endif
 }
 
 bool HasKeyboardFocus(const QWidget *window) {
-#if QT_CONFIG(xcb)
     xcb_connection_t *connection = X11Connection();
     if (!connection) return window->isActiveWindow();
     if (!window->testAttribute(Qt::WA_WState_Created)) return false;
@@ -168,7 +144,4 @@ bool HasKeyboardFocus(const QWidget *window) {
     const bool focused = reply->focus == xcb_window_t(window->internalWinId());
     std::free(reply);
     return focused;
-#else
-    return window->isActiveWindow();
-#endif
 }

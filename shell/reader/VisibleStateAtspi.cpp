@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/reader/VisibleState.h"
-
-#ifdef PLAVLENNIA_READER_BUS
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
 #include <QVariantMap>
+
+#include "shell/reader/VisibleState.h"
 
 namespace {
 constexpr char kConnection[] = "a11y";  // the toolkit's connection to the accessibility bus
@@ -45,6 +44,3 @@ void ReportVisibleState() {
     const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler(Handler);
     if (before != Handler) toolkit = before;
 }
-#else
-void ReportVisibleState() {}
-#endif
