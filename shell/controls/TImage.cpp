@@ -2,8 +2,21 @@
 #include "shell/controls/TImage.h"
 
 #include <QPainter>
+#include <cmath>
 
 #include "shell/look/PictureCatalogue.h"
+
+namespace {
+// The rectangle, in the painter's units, whose device pixels are all those that `box`
+// touches, its edges rounded outwards to whole device pixels.
+QRectF CoveringDevicePixels(const QPainter &painter, const QRect &box) {
+    const QTransform toDevice = painter.deviceTransform();
+    const QRectF onDevice = toDevice.mapRect(QRectF(box));
+    const QRectF whole(QPointF(std::floor(onDevice.left()), std::floor(onDevice.top())),
+                       QPointF(std::ceil(onDevice.right()), std::ceil(onDevice.bottom())));
+    return toDevice.inverted().mapRect(whole);
+}
+}  // namespace
 
 TImage::TImage(QWidget *parent, const char *name, QRect box, const QImage &picture, Fit fit)
     : QWidget(parent), raster_(picture), fit_(fit) {
@@ -50,13 +63,22 @@ QRect TImage::targetRect() const {
 
 void TImage::paintEvent(QPaintEvent *) {
     QPainter painter(this);
-    painter.setClipRect(rect());
     const QRect target = targetRect();
     if (at2x_.isNull()) {
         // Unsmoothed: every target pixel takes the colour of the source pixel it falls on.
-        if (!raster_.isNull()) painter.drawImage(target, raster_);
+        if (raster_.isNull()) return;
+        if (fit_ == Fit::Stretch) {
+            // A stretched picture covers every device pixel its box touches: on a screen
+            // of fractional ratio the box's edges fall inside device pixels, which would
+            // otherwise stay unpainted between two pictures or at the window's edge.
+            painter.drawImage(CoveringDevicePixels(painter, target), raster_);
+            return;
+        }
+        painter.setClipRect(rect());
+        painter.drawImage(target, raster_);
         return;
     }
+    painter.setClipRect(rect());
     // A drawing: how many device pixels the target spans tells the screen's ratio (and
     // any scaling of the painter). Up to one device pixel per unit the 1x rendering,
     // beyond that the 2x one; smoothed unless its pixels meet the device's one to one.

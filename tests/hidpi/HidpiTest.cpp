@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The windows at a scale factor of 2, as on a high-density screen: placed by the same
-// rules in scaled units, drawn at twice the size, pictures enlarged without smoothing
-// and text drawn at the full resolution. The screenshots are kept for a look by eye.
+// The windows at a scale factor (1.25, 1.5, 1.75 or 2), as on a high-density screen:
+// placed by the same rules in scaled units, drawn at the scaled size with closed frames,
+// pictures enlarged without smoothing, text drawn at the full resolution and the red
+// letters in their gaps. The screenshots are kept for a look by eye.
 #include <QDir>
 #include <QtTest>
+#include <cmath>
 
 #include "ProgramFixture.h"
 #include "shell/controls/TForm.h"
@@ -15,17 +17,44 @@
 #include "windows/Unit1.h"
 #include "windows/Unit14.h"
 #include "windows/Unit2.h"
+#include "windows/Unit21.h"
+#include "windows/Unit3.h"
+#include "windows/Unit4.h"
 #include "windows/Unit7.h"
 #include "windows/Unit9.h"
 
 namespace {
 QString artifacts;
+qreal scale = 1;  // the screen's device pixel ratio
 
 QImage Screenshot(TForm *form, const char *name) {
     const QImage image = form->grab().toImage();
-    if (!artifacts.isEmpty()) image.save(artifacts + "/" + name + ".png");
+    if (!artifacts.isEmpty())
+        image.save(artifacts + "/" + name + "-at-" + QString::number(qRound(scale * 100)) + ".png");
     return image;
 }
+
+QSize Scaled(QSize size) { return (QSizeF(size) * scale).toSize(); }
+
+// A box of the client area in device pixels, less the pixels its edges may share with
+// what lies around it.
+QRect InnerDeviceBox(QRect box) {
+    const QRectF onDevice(QPointF(box.topLeft()) * scale, QSizeF(box.size()) * scale);
+    return QRect(
+        QPoint(int(std::ceil(onDevice.left())), int(std::ceil(onDevice.top()))),
+        QPoint(int(std::floor(onDevice.right())) - 1, int(std::floor(onDevice.bottom())) - 1));
+}
+
+int PixelsWhere(const QImage &image, QRect box, const std::function<bool(QColor)> &which) {
+    int n = 0;
+    box &= image.rect();
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x) n += which(image.pixelColor(x, y));
+    return n;
+}
+
+bool Reddish(QColor c) { return c.red() > 180 && c.green() < 110 && c.blue() < 110; }
+bool Dark(QColor c) { return c.red() < 90 && c.green() < 90 && c.blue() < 90; }
 
 // Whether every 2×2 block of device pixels that starts on an even pixel inside the
 // logical rectangle has one colour, as when a 1× drawing is merely enlarged.
@@ -51,8 +80,33 @@ QList<int> FrameThickness(const QImage &image, QPoint across) {
         return n;
     };
     const int w = image.width(), h = image.height();
-    return {run(0, across.y() * 2, 1, 0), run(w - 1, across.y() * 2, -1, 0),
-            run(across.x() * 2, 0, 0, 1), run(across.x() * 2, h - 1, 0, -1)};
+    const QPoint at = (QPointF(across) * scale).toPoint();
+    return {run(0, at.y(), 1, 0), run(w - 1, at.y(), -1, 0), run(at.x(), 0, 0, 1),
+            run(at.x(), h - 1, 0, -1)};
+}
+
+// Every device pixel of the band of `thickness` scaled units along each edge of the
+// client area (left, right, top, bottom) is frame blue: the frame is closed all round.
+// The band is the whole device pixels that the strip covers at any scale.
+QString OpenFrame(const QImage &client, QList<int> thickness) {
+    const int w = client.width(), h = client.height();
+    const QList<int> band = {int(thickness[0] * scale), int(thickness[1] * scale),
+                             int(thickness[2] * scale), int(thickness[3] * scale)};
+    const QRect sides[] = {{0, 0, band[0], h},
+                           {w - band[1], 0, band[1], h},
+                           {0, 0, w, band[2]},
+                           {0, h - band[3], w, band[3]}};
+    for (const QRect &side : sides)
+        for (int y = side.top(); y <= side.bottom(); ++y)
+            for (int x = side.left(); x <= side.right(); ++x)
+                if (client.pixelColor(x, y) != FrameBlue)
+                    return QString("device pixel %1,%2 of %3x%4 is %5")
+                        .arg(x)
+                        .arg(y)
+                        .arg(w)
+                        .arg(h)
+                        .arg(client.pixelColor(x, y).name());
+    return {};
 }
 }  // namespace
 
@@ -60,42 +114,106 @@ class HidpiTest : public QObject {
     Q_OBJECT
   private slots:
     void initTestCase() {
-        QCOMPARE(QGuiApplication::primaryScreen()->devicePixelRatio(), 2.0);
-        QCOMPARE(QGuiApplication::primaryScreen()->virtualGeometry().size(), QSize(1024, 768));
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        scale = screen->devicePixelRatio();
+        QVERIFY2(scale > 1, "run with QT_SCALE_FACTOR set");
+        // 2048×1536 device pixels, large enough for every window at every scale up to 2.
+        const QSize off = QSize(2048, 1536) - Scaled(screen->virtualGeometry().size());
+        QVERIFY(qAbs(off.width()) <= 1 && qAbs(off.height()) <= 1);
         StartProgram();
         Show(Form1);
     }
 
-    void everyWindowIsTwiceTheSize() {
+    // Every window's device pixels are its size times the scale, rounded.
+    void everyWindowAtTheScale() {
         for (QWidget *w : QApplication::topLevelWidgets()) {
             auto *form = qobject_cast<TForm *>(w);
             if (!form) continue;
-            QCOMPARE(form->grab().size(), form->size() * 2);
+            Show(form);
+            QCOMPARE(form->grab().size(), Scaled(form->size()));
+            if (form->design().border != TForm::Border::Sizeable)
+                QCOMPARE(form->client()->size(), form->design().size);
+            if (form != Form1) Close(form);
         }
     }
 
     // Centring and stored positions are in scaled units: the same numbers as at 1×.
     void placementInScaledUnits() {
         const QRect outer = Form1->frameGeometry();
-        QCOMPARE(outer.topLeft(), TForm::CentredPosition({1024, 768}, outer.size()));
+        const QSize desktop = QGuiApplication::primaryScreen()->virtualGeometry().size();
+        QCOMPARE(outer.topLeft(), TForm::CentredPosition(desktop, outer.size()));
         Form1->N11->trigger();
         QCOMPARE(Form14->frameGeometry().topLeft(), QPoint(192, 114));
         Close(Form14);
     }
 
-    void framesAreTwiceAsThick() {
-        const QImage main = Screenshot(Form1, "offscreen-main")
-                                .copy(QRect(Form1->client()->mapTo(Form1, QPoint(0, 0)) * 2,
-                                            Form1->client()->size() * 2));
-        const QSize c = Form1->client()->size();
-        QCOMPARE(FrameThickness(main, {c.width() / 2 + 91, c.height() / 2 + 7}),
-                 (QList<int>{18, 26, 0, 30}));
-        Show(Form7);
-        const QImage fusion = Form7->client()->grab().toImage();
-        const QSize f = Form7->client()->size();
-        QCOMPARE(FrameThickness(fusion, {f.width() / 2 + 91, f.height() / 2 + 7}),
-                 (QList<int>{18, 18, 18, 34}));
-        Close(Form7);
+    // No device pixel of window colour where a strip lies at 1×: not at the windows'
+    // edges, where the box ends inside a device pixel, nor between a strip and the main
+    // window's texture.
+    void framesClosed_data() {
+        QTest::addColumn<TForm *>("form");
+        QTest::addColumn<QList<int>>("thickness");  // left, right, top, bottom at 1×
+        QTest::newRow("main") << static_cast<TForm *>(Form1) << QList<int>{9, 13, 0, 15};
+        QTest::newRow("question") << static_cast<TForm *>(Form2) << QList<int>{9, 9, 17, 17};
+        QTest::newRow("mass") << static_cast<TForm *>(Form3) << QList<int>{9, 9, 13, 17};
+        QTest::newRow("heat quantity") << static_cast<TForm *>(Form4) << QList<int>{9, 9, 13, 17};
+        QTest::newRow("heat of fusion") << static_cast<TForm *>(Form7) << QList<int>{9, 9, 9, 17};
+    }
+    void framesClosed() {
+        QFETCH(TForm *, form);
+        QFETCH(QList<int>, thickness);
+        Show(form);
+        // The client area as the window draws it (a widget grabbed alone falls on other
+        // device pixels): below the menu bar, to the window's right and bottom edges.
+        const QImage window = Screenshot(form, qPrintable(form->objectName()));
+        const int top = qRound(form->client()->mapTo(form, QPoint(0, 0)).y() * scale);
+        const QImage client = window.copy(0, top, window.width(), window.height() - top);
+        QVERIFY(qAbs(client.height() - form->client()->height() * scale) < 1);
+        const QString open = OpenFrame(client, thickness);
+        QVERIFY2(open.isEmpty(), qPrintable(open));
+        if (form == Form1) {
+            // Strips and texture cover the whole client area.
+            const int sky =
+                PixelsWhere(client, client.rect(), [](QColor c) { return c == clSkyBlue; });
+            QCOMPARE(sky, 0);
+        }
+        // Measured across the middle, each band is as thick as the scaled strip, rounded.
+        const QSize c = form->client()->size();
+        const QList<int> measured =
+            FrameThickness(client, {c.width() / 2 + 91, c.height() / 2 + 7});
+        for (int side = 0; side < 4; ++side) {
+            const qreal expected = thickness[side] * scale;
+            QVERIFY2(measured[side] >= int(expected) && measured[side] <= std::ceil(expected) + 1,
+                     qPrintable(QString("side %1: %2 device pixels, %3 expected")
+                                    .arg(side)
+                                    .arg(measured[side])
+                                    .arg(expected)));
+        }
+        if (form != Form1) Close(form);
+    }
+
+    // The red letters stand in the gaps of their sentences at the device resolution
+    // too: in each letter's box red ink and none of the sentence's dark letters, which
+    // show just before the gap.
+    void gapLettersInTheirGaps_data() {
+        QTest::addColumn<TLabel *>("letter");
+        QTest::addColumn<TLabel *>("sentence");
+        QTest::newRow("Q in Label3") << Form21->Label18 << Form21->Label3;
+        QTest::newRow("m in Label3") << Form21->Label17 << Form21->Label3;
+        QTest::newRow("m in Label21") << Form21->Label22 << Form21->Label21;
+    }
+    void gapLettersInTheirGaps() {
+        QFETCH(TLabel *, letter);
+        QFETCH(TLabel *, sentence);
+        Show(Form21);
+        const QImage client = Form21->client()->grab().toImage();
+        if (!artifacts.isEmpty() && letter == Form21->Label18) Screenshot(Form21, "Form21");
+        const QRect box = InnerDeviceBox(letter->geometry());
+        QVERIFY(PixelsWhere(client, box, Reddish) > 0);
+        QCOMPARE(PixelsWhere(client, box, Dark), 0);
+        const QRect before(letter->x() - 14, letter->y() + 4, 10, letter->height() - 8);
+        QVERIFY(sentence->geometry().intersects(before));
+        QVERIFY(PixelsWhere(client, InnerDeviceBox(before), Dark) > 0);
     }
 
     // The 94×94 background texture stretched over 609×417 scaled units: unsmoothed, a
@@ -107,12 +225,13 @@ class HidpiTest : public QObject {
         QSet<QRgb> colours;
         for (int y = 0; y < texture.height(); ++y)
             for (int x = 0; x < texture.width(); ++x) colours.insert(texture.pixel(x, y));
-        for (int y = 0; y < 80; y += 7) {  // above the title's letters
+        const int left = int(std::ceil(9 * scale)), right = int(618 * scale);
+        for (int y = 0; y < 40 * scale; y += 7) {  // above the title's letters
             int runs = 1;
-            for (int x = 9 * 2; x < 618 * 2; ++x) {
+            for (int x = left; x < right; ++x) {
                 QVERIFY2(colours.contains(client.pixel(x, y) | 0xff000000u),
                          qPrintable(QString("%1,%2").arg(x).arg(y)));
-                if (x > 9 * 2 && client.pixel(x, y) != client.pixel(x - 1, y)) ++runs;
+                if (x > left && client.pixel(x, y) != client.pixel(x - 1, y)) ++runs;
             }
             QVERIFY2(runs <= 94, qPrintable(QString("row %1: %2 runs").arg(y).arg(runs)));
         }
@@ -121,6 +240,7 @@ class HidpiTest : public QObject {
     // The snowman is a drawing rendered for its box at ratio 2 as well: at scale 2 it
     // shows that rendering one to one, detail finer than the 1x rendering's pixels.
     void questionPictureAtFullResolution() {
+        if (scale != 2) QSKIP("whole device pixels per unit at scale 2 only");
         QCOMPARE(Form2->Image1->size(), QuestionPicture().at1x.size());
         const QImage image = Screenshot(Form2, "offscreen-question");
         const QRect box(Form2->Image1->mapTo(Form2, QPoint(0, 0)), Form2->Image1->size());
@@ -130,6 +250,7 @@ class HidpiTest : public QObject {
     // Text is drawn at the device resolution: its edges fall on odd device pixels too,
     // which a 1× drawing enlarged by 2 never does.
     void textDrawnAtFullResolution() {
+        if (scale != 2) QSKIP("whole device pixels per unit at scale 2 only");
         Form1->N17->trigger();
         QVERIFY(Form9->isVisible());
         const QImage image = Screenshot(Form9, "offscreen-definition");
