@@ -3,6 +3,7 @@
 
 #include "core/calculations.h"
 #include "shell/Guard.h"
+#include "shell/controls/Announcer.h"
 #include "shell/controls/ReaderMarks.h"
 #include "shell/controls/TComboBox.h"
 #include "shell/controls/TEdit.h"
@@ -65,6 +66,7 @@ TForm3::TForm3()
     // Read as one phrase, not letter by letter.
     ReadAsOnePhrase(QStringLiteral("m = Q / L"), {Label3, Label1, Label9, Label4});
 
+    resultAnnouncer_ = new Announcer(c);
     connect(SpeedButton1, &TSpeedButton::clicked, this, Guarded([this] { SpeedButton1Click(); }));
     connect(SpeedButton2, &TSpeedButton::clicked, this, Guarded([this] { SpeedButton2Click(); }));
 }
@@ -82,6 +84,7 @@ void TForm3::ComboBox1Select(int row) { Edit3->showFromStart(TakeSubstance(row, 
 void TForm3::SpeedButton1Click() {
     Edit1->showFromStart(
         QString::fromStdString(ComputeMass(Edit2->bytes().toStdString(), selectedHeat)));
+    resultAnnouncer_->announce(QStringLiteral("m = %1 кг").arg(Edit1->text().trimmed()));
 }
 
 void TForm3::SpeedButton2Click() { Close(this); }

@@ -7,6 +7,7 @@
 #include "shell/controls/TForm.h"
 
 class TComboBox;
+class Announcer;
 class TEdit;
 class TImage;
 class TLabel;
@@ -32,6 +33,8 @@ class TForm3 : public TForm {
 
   private:
     void arrange() override;
+    // Tells a screen reader the new result, wherever the focus is.
+    Announcer *resultAnnouncer_;
     void FormCreate();
     void ComboBox1Select(int row);
     void SpeedButton1Click();

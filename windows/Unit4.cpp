@@ -3,6 +3,7 @@
 
 #include "core/calculations.h"
 #include "shell/Guard.h"
+#include "shell/controls/Announcer.h"
 #include "shell/controls/ReaderMarks.h"
 #include "shell/controls/TComboBox.h"
 #include "shell/controls/TEdit.h"
@@ -67,6 +68,7 @@ TForm4::TForm4()
     // Read as one phrase, not letter by letter.
     ReadAsOnePhrase(QStringLiteral("Q = m·L"), {Label9, Label1, Label3, Label33, Label4});
 
+    resultAnnouncer_ = new Announcer(c);
     connect(SpeedButton1, &TSpeedButton::clicked, this, Guarded([this] { SpeedButton1Click(); }));
     connect(SpeedButton2, &TSpeedButton::clicked, this, Guarded([this] { SpeedButton2Click(); }));
 }
@@ -86,6 +88,7 @@ void TForm4::ComboBox1Select(int row) { Edit3->showFromStart(TakeSubstance(row, 
 void TForm4::SpeedButton1Click() {
     Edit2->showFromStart(
         QString::fromStdString(ComputeHeatQuantity(Edit1->bytes().toStdString(), selectedHeat)));
+    resultAnnouncer_->announce(QStringLiteral("Q = %1 кДж").arg(Edit2->text().trimmed()));
 }
 
 void TForm4::SpeedButton2Click() { Close(this); }

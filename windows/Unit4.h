@@ -7,6 +7,7 @@
 #include "shell/controls/TForm.h"
 
 class TComboBox;
+class Announcer;
 class TEdit;
 class TImage;
 class TLabel;
@@ -30,6 +31,8 @@ class TForm4 : public TForm {
     std::int32_t selectedHeat = 0;
 
   private:
+    // Tells a screen reader the new result, wherever the focus is.
+    Announcer *resultAnnouncer_;
     void arrange() override;
     void FormCreate();
     void ComboBox1Select(int row);

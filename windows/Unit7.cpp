@@ -3,6 +3,7 @@
 
 #include "core/calculations.h"
 #include "shell/Guard.h"
+#include "shell/controls/Announcer.h"
 #include "shell/controls/ReaderMarks.h"
 #include "shell/controls/TEdit.h"
 #include "shell/controls/TSpeedButton.h"
@@ -67,6 +68,7 @@ TForm7::TForm7()
     // name's own label would be missed (it lies outside the tab order).
     DescribeBy(Edit1, {Label32, Label9});
 
+    resultAnnouncer_ = new Announcer(c);
     connect(SpeedButton1, &TSpeedButton::clicked, this, Guarded([this] { SpeedButton1Click(); }));
     connect(SpeedButton2, &TSpeedButton::clicked, this, Guarded([this] { SpeedButton2Click(); }));
 }
@@ -82,6 +84,10 @@ void TForm7::SpeedButton1Click() {
         ComputeFusionHeat(Edit2->bytes().toStdString(), Edit3->bytes().toStdString());
     Edit1->showFromStart(QString::fromStdString(result.heatOfFusion));
     Label9->setText(QString::fromStdString(result.substanceName));
+    QString said = QStringLiteral("L = %1 кДж/кг").arg(Edit1->text().trimmed());
+    if (!Label9->text().isEmpty())
+        said += QStringLiteral(". %1 %2").arg(Label32->text(), Label9->text());
+    resultAnnouncer_->announce(said);
 }
 
 void TForm7::SpeedButton2Click() { Close(this); }

@@ -4,6 +4,7 @@
 // specific heat of fusion and the name of the substance whose value lies nearest.
 #include "shell/controls/TForm.h"
 
+class Announcer;
 class TEdit;
 class TImage;
 class TLabel;
@@ -25,6 +26,8 @@ class TForm7 : public TForm {
 
   private:
     void arrange() override;
+    // Tells a screen reader the new result, wherever the focus is.
+    Announcer *resultAnnouncer_;
     void SpeedButton1Click();
     void SpeedButton2Click();
 };

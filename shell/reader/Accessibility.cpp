@@ -9,6 +9,7 @@
 #include "shell/controls/TComboBox.h"
 #include "shell/controls/TForm.h"
 #include "shell/controls/TSpeedButton.h"
+#include "shell/reader/AnnouncerInterface.h"
 #include "shell/reader/ContainerInterface.h"
 #include "shell/reader/EditInterface.h"
 #include "shell/reader/LabelInterface.h"
@@ -69,6 +70,7 @@ QAccessibleInterface *Factory(const QString &className, QObject *object) {
     // The substance list's own text part reads like the edit boxes.
     if (className == QLatin1String("QLineEdit") && qobject_cast<TComboBox *>(widget->parent()))
         return NewEditInterface(widget);
+    if (className == QLatin1String("Announcer")) return new AnnouncerInterface(widget);
     if (className == QLatin1String("QMessageBox")) return new MessageBoxInterface(widget);
     if (className == QLatin1String("QAbstractScrollArea") ||
         className == QLatin1String("QScrollArea"))

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <algorithm>
 
+#include "shell/controls/Announcer.h"
 #include "shell/controls/ReaderMarks.h"
 
 ContainerInterface::ContainerInterface(QWidget *widget, QAccessible::Role role)
@@ -36,9 +37,10 @@ QList<QWidget *> ContainerInterface::readerChildren() const {
     for (QObject *object : widget()->children()) {
         auto *child = qobject_cast<QWidget *>(object);
         // Other windows, menus and the focus frame are not part of this window's
-        // content, as for every other widget.
+        // content, as for every other widget; an announcer stands outside every window.
         if (!child || child->isWindow() || qobject_cast<QMenu *>(child) ||
-            qobject_cast<QFocusFrame *>(child) || IsHiddenFromReader(child))
+            qobject_cast<QFocusFrame *>(child) || qobject_cast<Announcer *>(child) ||
+            IsHiddenFromReader(child))
             continue;
         children.append(child);
     }

@@ -15,17 +15,16 @@ import re
 import shutil
 import subprocess
 import sys
-import time
 
 import pyatspi
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from desktop import app_by_pid, find, text_of, wait_for  # noqa: E402
+from orca_keys import (CAPTURE, click_reviewed, key, orca_done, orca_key, quietly,  # noqa: E402
+                       review_to, says, spoken, transcript, typed, word)
 
 
 PROGRAM, ARTIFACTS = sys.argv[1], sys.argv[2]
-CAPTURE = os.environ["SPEECH_CAPTURE"]
-DEBUG_LOG = os.environ["ORCA_DEBUG"]
 os.makedirs(ARTIFACTS, exist_ok=True)
 
 MAIN = "Зелвара"
@@ -34,116 +33,6 @@ FUSION = "Визначення питомої теплоти плавлення"
 RESULT = "Питома теплота плавлення, кДж/кг"
 HEAT = "Кількість теплоти, кДж"
 MASS = "Маса, кг"
-
-transcript = []
-
-
-def spoken():
-    """Everything Orca has said so far, one utterance a line, without the language."""
-    with open(CAPTURE, encoding="utf-8", errors="replace") as f:
-        return [line.rstrip("\n").split("|", 1)[-1] for line in f]
-
-
-def log_lines():
-    with open(DEBUG_LOG, encoding="utf-8", errors="replace") as f:
-        return f.read().splitlines()
-
-
-def orca_done(mark):
-    """Waits until Orca has handled everything that reached it since the log line
-    `mark`: every event it took up is finished, and its log has not grown for a quarter
-    of a second (Orca logs each event and key as it takes it up)."""
-    end = time.monotonic() + 15
-    seen = -1
-    while time.monotonic() < end:
-        lines = log_lines()
-        taken = lines[mark:]
-        balanced = (sum("vvvvv PROCESS OBJECT EVENT" in line for line in taken)
-                    == sum("^^^^^ PROCESS OBJECT EVENT" in line for line in taken))
-        if balanced and len(lines) == seen:
-            return
-        seen = len(lines) if balanced else -1
-        time.sleep(0.25)
-    raise AssertionError("Orca never finished what it took up")
-
-
-def says(step, action, *patterns, absent=None):
-    """Does action, then waits until the utterances after it match the patterns, one
-    after another in this order, and Orca is done; returns those utterances. An
-    utterance matching `absent` before the last pattern fails the step."""
-    mark, log_mark = len(spoken()), len(log_lines())
-    action()
-
-    def heard_all():
-        rest = iter(spoken()[mark:])
-        return all(any(re.search(p, u) for u in rest) for p in patterns)
-
-    try:
-        wait_for(f"Orca to say {patterns}", heard_all, 10)
-    except TimeoutError:
-        raise AssertionError(f"{step}: Orca did not say {patterns}; it said {spoken()[mark:]}") from None
-    orca_done(log_mark)
-    said = spoken()[mark:]
-    transcript.append(f"== {step}")
-    transcript.extend(said)
-    if absent:
-        for utterance in said:
-            if re.search(patterns[-1], utterance):
-                break
-            if re.search(absent, utterance):
-                raise AssertionError(f"{step}: Orca said {utterance!r} on the way: {said}")
-    return said
-
-
-def quietly(action):
-    """Does action (typing: Orca does not echo keys here) and waits until Orca is done."""
-    log_mark = len(log_lines())
-    action()
-    orca_done(log_mark)
-
-
-def key(*names):
-    return lambda: subprocess.run(["xdotool", "key", "--delay", "60", *names], check=True)
-
-
-def orca_key(name):
-    """A key with Orca's modifier (Insert) held."""
-    return lambda: subprocess.run(["xdotool", "keydown", "Insert", "key", name, "keyup", "Insert"],
-                                  check=True)
-
-
-def typed(text):
-    return lambda: subprocess.run(["xdotool", "type", "--delay", "40", text], check=True)
-
-
-def word(text):
-    """An utterance that holds text as a whole word."""
-    return r"(^|\s)" + re.escape(text) + r"([\s.,]|$)"
-
-
-def review_to(step, pattern, limit=40):
-    """Orca's flat review from the top of the active window, line by line until a line
-    holds something that matches, then along that line item by item until Orca says
-    the item."""
-    said = says(f"{step}: review from the top", orca_key("KP_Home"), r".")
-    for _ in range(limit):
-        if any(re.search(pattern, u) for u in said):
-            break
-        said = says(f"{step}: next line", key("KP_Page_Up"), r".")
-    else:
-        raise AssertionError(f"{step}: no line of flat review holds {pattern}")
-    said = says(f"{step}: first item", key("KP_Begin"), r".")
-    for _ in range(limit):
-        if any(re.search(pattern, u) for u in said):
-            return
-        said = says(f"{step}: next item", key("KP_Right"), r".")
-    raise AssertionError(f"{step}: flat review never reached {pattern}")
-
-
-def click_reviewed(step, *patterns, absent=None):
-    """Orca's click key on the item under flat review."""
-    return says(step, key("KP_Divide"), *patterns, absent=absent)
-
 
 process = subprocess.Popen([PROGRAM])
 try:
@@ -172,9 +61,10 @@ try:
     heat = find(fusion, pyatspi.ROLE_TEXT, HEAT)
     mass = find(fusion, pyatspi.ROLE_TEXT, MASS)
 
-    def compute(step, heat_text, mass_text, *patterns, absent=None):
+    def compute(step, heat_text, mass_text, *patterns, absent=None, once=None):
         """Tab to the heat entry (from the result box), type, Tab to the mass entry,
-        type, then Обчислити by flat review."""
+        type, then Обчислити by flat review: Orca says what follows, the focus staying
+        in the mass entry."""
         says(f"{step}: Tab to the heat", key("Tab"), re.escape(HEAT))
         quietly(typed(heat_text))
         wait_for("the heat typed", lambda: text_of(heat) == heat_text)
@@ -182,17 +72,7 @@ try:
         quietly(typed(mass_text))
         wait_for("the mass typed", lambda: text_of(mass) == mass_text)
         review_to(f"{step}: find Обчислити", r"Обчислити")
-        if patterns:
-            return click_reviewed(f"{step}: press Обчислити", *patterns, absent=absent)
-        # The result box changes without the focus: before the next key, Orca must have
-        # handled that change, or it would take the box's stale caret event for the
-        # focus arriving there and take the box over without a word.
-        log_mark = len(log_lines())
-        key("KP_Divide")()
-        wait_for("Orca to take up the new result", lambda: any(
-            "Dequeued object:text-changed:insert [text | " + RESULT in line
-            for line in log_lines()[log_mark:]), 20)
-        orca_done(log_mark)
+        return click_reviewed(f"{step}: press Обчислити", *patterns, absent=absent, once=once)
 
     def back_to_result(step, value, substance):
         """Tab from the mass entry to the result box: its name, its whole number and the
@@ -200,12 +80,16 @@ try:
         says(step, key("Tab"), re.escape(RESULT), word(value),
              r"Можливо ця речовина\s+" + re.escape(substance))
 
-    compute("680 and 2", "680", "2")
+    # The result is heard as it appears, once, the substance with it; the window is not
+    # read out again around it.
+    compute("680 and 2", "680", "2", r"^сповіщення L = 340\.00 кДж/кг\.", r"Можливо ця речовина Лід",
+            absent=re.escape(FUSION), once=r"340\.00")
     wait_for("the result", lambda: text_of(result) == "   340.00")
     back_to_result("Tab to the result", "340.00", "Лід")
 
     # The decimal comma: 5,9 and 0,1 give 59 (read up to the comma, they would fault).
-    compute("5,9 and 0,1", "5,9", "0,1")
+    compute("5,9 and 0,1", "5,9", "0,1", r"L = 59\.00 кДж/кг", r"Можливо ця речовина Олово",
+            absent=re.escape(FUSION), once=r"59\.00")
     wait_for("the result", lambda: text_of(result) == "    59.00")
     back_to_result("Tab to the result", "59.00", "Олово")
 

@@ -19,15 +19,6 @@
 
 using namespace physics;
 
-namespace {
-void Retype(TEdit *edit, const QString &text) {
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Backspace);
-    TypeText(edit, text);
-}
-}  // namespace
-
 class CalculatorsTest : public QObject {
     Q_OBJECT
   private slots:

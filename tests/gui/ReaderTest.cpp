@@ -10,9 +10,12 @@
 #include <QtTest>
 
 #include "ProgramFixture.h"
+#include "shell/controls/Announcer.h"
+#include "shell/controls/TComboBox.h"
 #include "shell/controls/TEdit.h"
 #include "shell/controls/TLabel.h"
 #include "shell/controls/TPanel.h"
+#include "shell/controls/TSpeedButton.h"
 #include "shell/controls/UndoHistoryBound.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
@@ -136,6 +139,40 @@ class ReaderTest : public QObject {
                 if (Of(form)->child(i)->role() == QAccessible::Graphic)
                     QVERIFY(!Of(form)->child(i)->text(QAccessible::Name).isEmpty());
         QCOMPARE(fusion.count(QString()), 1);  // only the substance's name, empty so far
+    }
+
+    // A computed result is told to readers as a notification named by what the window
+    // now shows, the substance found with it; the notification stands outside the
+    // window's content, which a reader would otherwise read out before it.
+    void resultsAreAnnounced() {
+        const auto announced = [](TForm *form) {
+            QAccessibleInterface *node = Of(form->findChild<Announcer *>());
+            if (!node || node->role() != QAccessible::Notification ||
+                node->parent()->role() != QAccessible::Application ||
+                ChildNames(Of(form->client())).contains(node->text(QAccessible::Name)))
+                return QStringLiteral("(not a notification beside the windows)");
+            return node->text(QAccessible::Name);
+        };
+        ShowAndWait(Form7);
+        Retype(Form7->Edit2, "680");
+        Retype(Form7->Edit3, "2");
+        ClickOn(Form7->SpeedButton1);
+        QCOMPARE(announced(Form7), QStringLiteral("L = 340.00 кДж/кг. Можливо ця речовина Лід"));
+        Close(Form7);
+        ShowAndWait(Form4);
+        Form4->ComboBox1->setFocus();
+        TypeText(Form4->ComboBox1, "л");
+        Retype(Form4->Edit1, "2");
+        ClickOn(Form4->SpeedButton1);
+        QCOMPARE(announced(Form4), QStringLiteral("Q = 680.000000 кДж"));
+        Close(Form4);
+        ShowAndWait(Form3);
+        Form3->ComboBox1->setFocus();
+        TypeText(Form3->ComboBox1, "з");
+        Retype(Form3->Edit2, "1950");
+        ClickOn(Form3->SpeedButton1);
+        QCOMPARE(announced(Form3), QStringLiteral("m = 7.222222 кг"));
+        Close(Form3);
     }
 
     // The about window reads top to bottom, each row left to right, whatever order its

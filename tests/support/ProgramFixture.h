@@ -3,6 +3,7 @@
 // Builds the whole program, as start-up does, on the offscreen platform, with the error
 // box replaced by a recorder so that no test blocks on a modal box.
 #include <QApplication>
+#include <QLineEdit>
 #include <QStringList>
 #include <QTest>
 
@@ -66,4 +67,12 @@ inline void TypeText(QWidget *widget, const QString &text) {
                                 Qt::NoModifier);
         }
     }
+}
+
+// Replaces an edit box's text by typing, as a person does: select all, delete, type.
+inline void Retype(QLineEdit *edit, const QString &text) {
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    TypeText(edit, text);
 }

@@ -1,0 +1,125 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""A pupil's keys and what Orca says to them, for tests run inside orca-session.sh: the
+captured speech (SPEECH_CAPTURE, one utterance a line) and Orca's debug log (ORCA_DEBUG,
+written line by line), by which a step knows when Orca is done with it."""
+import os
+import re
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from desktop import wait_for  # noqa: E402
+
+CAPTURE = os.environ["SPEECH_CAPTURE"]
+DEBUG_LOG = os.environ["ORCA_DEBUG"]
+
+transcript = []
+
+
+def spoken():
+    """Everything Orca has said so far, one utterance a line, without the language."""
+    with open(CAPTURE, encoding="utf-8", errors="replace") as f:
+        return [line.rstrip("\n").split("|", 1)[-1] for line in f]
+
+
+def log_lines():
+    with open(DEBUG_LOG, encoding="utf-8", errors="replace") as f:
+        return f.read().splitlines()
+
+
+def orca_done(mark):
+    """Waits until Orca has handled everything that reached it since the log line
+    `mark`: every event it took up is finished, and its log has not grown for a quarter
+    of a second (Orca logs each event and key as it takes it up)."""
+    end = time.monotonic() + 15
+    seen = -1
+    while time.monotonic() < end:
+        lines = log_lines()
+        taken = lines[mark:]
+        balanced = (sum("vvvvv PROCESS OBJECT EVENT" in line for line in taken)
+                    == sum("^^^^^ PROCESS OBJECT EVENT" in line for line in taken))
+        if balanced and len(lines) == seen:
+            return
+        seen = len(lines) if balanced else -1
+        time.sleep(0.25)
+    raise AssertionError("Orca never finished what it took up")
+
+
+def says(step, action, *patterns, absent=None, once=None):
+    """Does action, then waits until the utterances after it match the patterns, one
+    after another in this order, and Orca is done; returns those utterances. An
+    utterance matching `absent` anywhere in them fails the step, and so does more than
+    one utterance matching `once`."""
+    mark, log_mark = len(spoken()), len(log_lines())
+    action()
+
+    def heard_all():
+        rest = iter(spoken()[mark:])
+        return all(any(re.search(p, u) for u in rest) for p in patterns)
+
+    try:
+        wait_for(f"Orca to say {patterns}", heard_all, 10)
+    except TimeoutError:
+        raise AssertionError(f"{step}: Orca did not say {patterns}; it said {spoken()[mark:]}") from None
+    orca_done(log_mark)
+    said = spoken()[mark:]
+    transcript.append(f"== {step}")
+    transcript.extend(said)
+    if absent:
+        for utterance in said:
+            if re.search(absent, utterance):
+                raise AssertionError(f"{step}: Orca said {utterance!r}: {said}")
+    if once and sum(bool(re.search(once, u)) for u in said) > 1:
+        raise AssertionError(f"{step}: Orca said {once} more than once: {said}")
+    return said
+
+
+def quietly(action):
+    """Does action (typing: Orca does not echo keys here) and waits until Orca is done."""
+    log_mark = len(log_lines())
+    action()
+    orca_done(log_mark)
+
+
+def key(*names):
+    return lambda: subprocess.run(["xdotool", "key", "--delay", "60", *names], check=True)
+
+
+def orca_key(name):
+    """A key with Orca's modifier (Insert) held."""
+    return lambda: subprocess.run(["xdotool", "keydown", "Insert", "key", name, "keyup", "Insert"],
+                                  check=True)
+
+
+def typed(text):
+    return lambda: subprocess.run(["xdotool", "type", "--delay", "40", text], check=True)
+
+
+def word(text):
+    """An utterance that holds text as a whole word."""
+    return r"(^|\s)" + re.escape(text) + r"([\s.,:]|$)"
+
+
+def review_to(step, pattern, limit=40):
+    """Orca's flat review from the top of the active window, line by line until a line
+    holds something that matches, then along that line item by item until Orca says
+    the item."""
+    said = says(f"{step}: review from the top", orca_key("KP_Home"), r".")
+    for _ in range(limit):
+        if any(re.search(pattern, u) for u in said):
+            break
+        said = says(f"{step}: next line", key("KP_Page_Up"), r".")
+    else:
+        raise AssertionError(f"{step}: no line of flat review holds {pattern}")
+    said = says(f"{step}: first item", key("KP_Begin"), r".")
+    for _ in range(limit):
+        if any(re.search(pattern, u) for u in said):
+            return
+        said = says(f"{step}: next item", key("KP_Right"), r".")
+    raise AssertionError(f"{step}: flat review never reached {pattern}")
+
+
+def click_reviewed(step, *patterns, absent=None, once=None):
+    """Orca's click key on the item under flat review."""
+    return says(step, key("KP_Divide"), *patterns, absent=absent, once=once)
