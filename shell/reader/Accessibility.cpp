@@ -3,51 +3,21 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QMetaObject>
 
-#include "shell/controls/ReaderMarks.h"
 #include "shell/controls/TComboBox.h"
 #include "shell/controls/TForm.h"
-#include "shell/controls/TSpeedButton.h"
 #include "shell/reader/AnnouncerInterface.h"
 #include "shell/reader/ContainerInterface.h"
 #include "shell/reader/EditInterface.h"
 #include "shell/reader/LabelInterface.h"
 #include "shell/reader/MessageBoxInterface.h"
+#include "shell/reader/PictureButtonInterface.h"
+#include "shell/reader/PictureInterface.h"
 #include "shell/reader/ScrollAreaInterface.h"
 #include "shell/reader/VisibleState.h"
 #include "shell/reader/WindowCoordinates.h"
 
 namespace {
-class PictureButtonInterface : public QAccessibleWidget {
-  public:
-    explicit PictureButtonInterface(QWidget *w) : QAccessibleWidget(w, QAccessible::Button) {}
-    QStringList actionNames() const override {
-        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
-    }
-    void doAction(const QString &name) override {
-        // Queued, so that a click that opens the modal error box does not hold up the
-        // screen reader's call.
-        if (name == pressAction())
-            QMetaObject::invokeMethod(static_cast<TSpeedButton *>(widget()), &TSpeedButton::click,
-                                      Qt::QueuedConnection);
-        else
-            QAccessibleWidget::doAction(name);
-    }
-    QStringList keyBindingsForAction(const QString &) const override { return {}; }
-};
-
-// A picture is named in words by its window; decoration is invisible to readers.
-class PictureInterface : public QAccessibleWidget {
-  public:
-    explicit PictureInterface(QWidget *w) : QAccessibleWidget(w, QAccessible::Graphic) {}
-    QAccessible::State state() const override {
-        QAccessible::State state = QAccessibleWidget::state();
-        if (IsHiddenFromReader(widget())) state.invisible = true;
-        return state;
-    }
-};
-
 // A window with the ordinary frame is a frame to readers; a tool window is a dialog,
 // whose texts readers read out when it opens.
 QAccessible::Role WindowRole(const TForm *form) {

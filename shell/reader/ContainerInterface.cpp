@@ -9,7 +9,7 @@
 #include "shell/controls/ReaderMarks.h"
 
 ContainerInterface::ContainerInterface(QWidget *widget, QAccessible::Role role)
-    : QAccessibleWidget(widget, role) {}
+    : ChildListInterface(widget, role) {}
 
 QList<QWidget *> InReadingOrder(QList<QWidget *> widgets) {
     std::stable_sort(widgets.begin(), widgets.end(), [](QWidget *a, QWidget *b) {
@@ -45,17 +45,4 @@ QList<QWidget *> ContainerInterface::readerChildren() const {
         children.append(child);
     }
     return InReadingOrder(children);
-}
-
-int ContainerInterface::childCount() const { return int(readerChildren().size()); }
-
-QAccessibleInterface *ContainerInterface::child(int index) const {
-    const QList<QWidget *> children = readerChildren();
-    if (index < 0 || index >= children.size()) return nullptr;
-    return QAccessible::queryAccessibleInterface(children.at(index));
-}
-
-int ContainerInterface::indexOfChild(const QAccessibleInterface *child) const {
-    if (!child) return -1;
-    return int(readerChildren().indexOf(qobject_cast<QWidget *>(child->object())));
 }

@@ -3,19 +3,16 @@
 // The screen-reader interface of the program's windows, panels and client areas: the
 // children a reader meets, in the order the eye reads them, and every request for a
 // child answered within bounds.
-#include <QAccessibleWidget>
 #include <QList>
 
-class ContainerInterface : public QAccessibleWidget {
+#include "shell/reader/ChildListInterface.h"
+
+class ContainerInterface : public ChildListInterface {
   public:
     ContainerInterface(QWidget *widget, QAccessible::Role role);
 
-    int childCount() const override;
-    QAccessibleInterface *child(int index) const override;
-    int indexOfChild(const QAccessibleInterface *child) const override;
-
-  private:
-    QList<QWidget *> readerChildren() const;
+  protected:
+    QList<QWidget *> readerChildren() const override;
 };
 
 // Widgets in reading order: rows from top to bottom, each row from left to right. A

@@ -104,8 +104,10 @@ int LabelInterface::lineAt(int offset) const {
     return int(spans.size()) - 1;
 }
 
-QString LabelInterface::lineText(int line, int *startOffset, int *endOffset) const {
+QString LabelInterface::lineFrom(int offset, int step, int *startOffset, int *endOffset) const {
+    if (offset == -1) offset = characterCount();
     const QList<QPair<int, int>> spans = lineSpans();
+    const int line = offset < 0 || offset > characterCount() ? -1 : lineAt(offset) + step;
     if (line < 0 || line >= spans.size()) {
         *startOffset = *endOffset = -1;
         return {};
@@ -121,25 +123,19 @@ QString LabelInterface::textAtOffset(int offset, QAccessible::TextBoundaryType t
                                      int *startOffset, int *endOffset) const {
     if (type != QAccessible::LineBoundary)
         return BoundedTextInterface::textAtOffset(offset, type, startOffset, endOffset);
-    if (offset == -1) offset = characterCount();
-    if (offset < 0 || offset > characterCount()) return lineText(-1, startOffset, endOffset);
-    return lineText(lineAt(offset), startOffset, endOffset);
+    return lineFrom(offset, 0, startOffset, endOffset);
 }
 
 QString LabelInterface::textBeforeOffset(int offset, QAccessible::TextBoundaryType type,
                                          int *startOffset, int *endOffset) const {
     if (type != QAccessible::LineBoundary)
         return BoundedTextInterface::textBeforeOffset(offset, type, startOffset, endOffset);
-    if (offset == -1) offset = characterCount();
-    if (offset < 0 || offset > characterCount()) return lineText(-1, startOffset, endOffset);
-    return lineText(lineAt(offset) - 1, startOffset, endOffset);
+    return lineFrom(offset, -1, startOffset, endOffset);
 }
 
 QString LabelInterface::textAfterOffset(int offset, QAccessible::TextBoundaryType type,
                                         int *startOffset, int *endOffset) const {
     if (type != QAccessible::LineBoundary)
         return BoundedTextInterface::textAfterOffset(offset, type, startOffset, endOffset);
-    if (offset == -1) offset = characterCount();
-    if (offset < 0 || offset > characterCount()) return lineText(-1, startOffset, endOffset);
-    return lineText(lineAt(offset) + 1, startOffset, endOffset);
+    return lineFrom(offset, 1, startOffset, endOffset);
 }

@@ -46,5 +46,7 @@ class LabelInterface : public QAccessibleWidget, public BoundedTextInterface {
     // The label's lines as [start, end) of the text, the blanks after a line with it.
     QList<QPair<int, int>> lineSpans() const;
     int lineAt(int offset) const;
-    QString lineText(int line, int *startOffset, int *endOffset) const;
+    // The line `step` lines from the one holding `offset` (-1 the one before, 0 that
+    // line, 1 the one after; offset -1 is the end of the text), or none with offsets -1.
+    QString lineFrom(int offset, int step, int *startOffset, int *endOffset) const;
 };

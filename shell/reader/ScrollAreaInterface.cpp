@@ -5,9 +5,9 @@
 #include <QScrollBar>
 
 ScrollAreaInterface::ScrollAreaInterface(QWidget *widget)
-    : QAccessibleWidget(widget, QAccessible::Client) {}
+    : ChildListInterface(widget, QAccessible::Client) {}
 
-QList<QWidget *> ScrollAreaInterface::children() const {
+QList<QWidget *> ScrollAreaInterface::readerChildren() const {
     auto *area = static_cast<QAbstractScrollArea *>(widget());
     QList<QWidget *> list{area->viewport()};
     for (QScrollBar *bar : {area->horizontalScrollBar(), area->verticalScrollBar()})
@@ -15,17 +15,4 @@ QList<QWidget *> ScrollAreaInterface::children() const {
     if (area->cornerWidget() && area->cornerWidget()->isVisible())
         list.append(area->cornerWidget());
     return list;
-}
-
-int ScrollAreaInterface::childCount() const { return int(children().size()); }
-
-QAccessibleInterface *ScrollAreaInterface::child(int index) const {
-    const QList<QWidget *> list = children();
-    if (index < 0 || index >= list.size()) return nullptr;
-    return QAccessible::queryAccessibleInterface(list.at(index));
-}
-
-int ScrollAreaInterface::indexOfChild(const QAccessibleInterface *child) const {
-    if (!child) return -1;
-    return int(children().indexOf(qobject_cast<QWidget *>(child->object())));
 }

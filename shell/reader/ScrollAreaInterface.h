@@ -4,17 +4,14 @@
 // scroll bars' containers while they show, the corner) change as the area is resized,
 // so a reader may ask for a child that was there a moment ago: every request is
 // answered from the children as they are now, and one out of range gets none.
-#include <QAccessibleWidget>
 #include <QList>
 
-class ScrollAreaInterface : public QAccessibleWidget {
+#include "shell/reader/ChildListInterface.h"
+
+class ScrollAreaInterface : public ChildListInterface {
   public:
     explicit ScrollAreaInterface(QWidget *widget);
 
-    int childCount() const override;
-    QAccessibleInterface *child(int index) const override;
-    int indexOfChild(const QAccessibleInterface *child) const override;
-
-  private:
-    QList<QWidget *> children() const;
+  protected:
+    QList<QWidget *> readerChildren() const override;
 };
