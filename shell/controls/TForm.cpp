@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 
@@ -22,6 +23,14 @@
 namespace {
 TForm *mainForm = nullptr;
 bool ending = false;
+
+// Rolled up, a window with a fixed frame (and the error box) shows its title bar only,
+// and showing it again from its menu item or choice may do nothing: it is unrolled at
+// once. The sizeable window's normal frame may roll up as any other window's.
+void UnrollAtOnce(QWidget *window) {
+    const auto *form = qobject_cast<const TForm *>(window);
+    if (!form || form->design().border != TForm::Border::Sizeable) Unshade(window);
+}
 
 QIcon ProgramIcon() { return QIcon(QPixmap::fromImage(RasterPicture(PictureName::Icon))); }
 
@@ -181,6 +190,14 @@ bool TForm::event(QEvent *event) {
         }
     }
     if (event->type() == QEvent::Resize && scrollArea_) scrollArea_->setGeometry(rect());
+    // A tool window has no task-bar entry, and its menu item or choice may do nothing
+    // while it is open: minimised by a window manager that offers it anyway, it would be
+    // lost to the pupil, so it comes straight back.
+    if (event->type() == QEvent::WindowStateChange && design_.border == Border::Tool &&
+        isMinimized())
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible() && isMinimized()) BringBack(this);
+        });
     // The toolkit gives the focus to the window's control after this event; a window
     // with no control to take it takes the focus itself, so that a screen reader hears
     // of the window however it became active (also by the reader's own keys, whose
@@ -238,5 +255,6 @@ void SetMainForm(TForm *form) {
     mainForm = form;
     ending = false;
     FollowWindowOrder();
+    WatchRolledUp(&UnrollAtOnce);
     if (form->menuBar_) ConnectKeyboardMenu(form, form->menuBar_);
 }

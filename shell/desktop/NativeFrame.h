@@ -33,6 +33,11 @@ void Unshade(QWidget *window);
 // Restores a minimised window, keeping a maximised one maximised.
 void Unminimise(QWidget *window);
 
+// Calls `rolledUp` whenever the window manager rolls one of the program's windows up
+// into its title bar (shades it), by its frame's button or on request. Where nothing
+// can roll a window up, it is never called.
+void WatchRolledUp(void (*rolledUp)(QWidget *window));
+
 // Calls `taken` whenever another program (the window manager, for a shortcut such as
 // Alt+F4) takes the keyboard for a moment: a key pressed then never reaches the program.
 void WatchKeyboardTakenAway(QObject *owner, void (*taken)(QObject *owner));

@@ -9,6 +9,8 @@
 
 void Unshade(QWidget *) {}
 
+void WatchRolledUp(void (*)(QWidget *)) {}
+
 void Unminimise(QWidget *window) {
     window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
 }

@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QWidget>
+#include <algorithm>
 #include <cstdlib>
 
 #include "shell/desktop/NativeFrame.h"
@@ -106,6 +107,54 @@ void Unminimise(QWidget *window) {
     } else {
         window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     }
+}
+
+namespace {
+// The window manager writes a window's _NET_WM_STATE property whenever it rolls the
+// window up or down (the toolkit asks the X server to report changes of its windows'
+// properties).
+class ShadeWatch : public QAbstractNativeEventFilter {
+  public:
+    explicit ShadeWatch(void (*rolledUp)(QWidget *)) : rolledUp_(rolledUp) {}
+    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override {
+        if (type != "xcb_generic_event_t") return false;
+        const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        if ((event->response_type & ~0x80) != XCB_PROPERTY_NOTIFY) return false;
+        const auto *change = static_cast<const xcb_property_notify_event_t *>(message);
+        xcb_connection_t *connection = X11Connection();
+        if (!connection || change->state != XCB_PROPERTY_NEW_VALUE ||
+            change->atom != Atom(connection, "_NET_WM_STATE"))
+            return false;
+        QWidget *window = QWidget::find(WId(change->window));
+        if (window && window->isWindow() && Shaded(connection, change->window)) rolledUp_(window);
+        return false;
+    }
+
+  private:
+    static bool Shaded(xcb_connection_t *connection, xcb_window_t window) {
+        xcb_get_property_reply_t *reply = xcb_get_property_reply(
+            connection,
+            xcb_get_property(connection, 0, window, Atom(connection, "_NET_WM_STATE"),
+                             XCB_ATOM_ATOM, 0, 32),
+            nullptr);
+        if (!reply) return false;
+        const auto *states = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply));
+        const int count = xcb_get_property_value_length(reply) / int(sizeof(xcb_atom_t));
+        const xcb_atom_t shaded = Atom(connection, "_NET_WM_STATE_SHADED");
+        const bool found = std::find(states, states + count, shaded) != states + count;
+        std::free(reply);
+        return found;
+    }
+
+    void (*rolledUp_)(QWidget *);
+};
+}  // namespace
+
+void WatchRolledUp(void (*rolledUp)(QWidget *window)) {
+    static bool watching = false;
+    if (watching || !X11Connection()) return;
+    watching = true;
+    qApp->installNativeEventFilter(new ShadeWatch(rolledUp));
 }
 
 namespace {

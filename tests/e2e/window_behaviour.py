@@ -60,8 +60,12 @@ WM_FACTS = {
     # Iconifies a window when asked to (xdotool windowminimize).
     "iconifies tool windows": {"openbox", "xfwm4", "metacity", "kwin"},
     "iconifies the main window": {"openbox", "xfwm4", "metacity", "kwin"},
-    # Rolls a window up into its title bar (_NET_WM_STATE_SHADED).
+    # IceWM honours the Motif functions: only a window that offers minimise.
+    "iconifies sizeable windows": {"openbox", "xfwm4", "metacity", "kwin", "icewm"},
+    # Rolls a window up into its title bar (_NET_WM_STATE_SHADED); IceWM only one with a
+    # sizeable frame.
     "shades": {"openbox", "xfwm4", "metacity", "kwin"},
+    "shades sizeable windows": {"openbox", "xfwm4", "metacity", "kwin", "icewm"},
     # Keeps _NET_CLIENT_LIST_STACKING in the order the windows stand on screen (IceWM's
     # lags behind; Weston keeps none).
     "publishes the stacking order": {"openbox", "xfwm4", "metacity", "kwin"},
@@ -269,16 +273,6 @@ def minimise(wid):
         return False
 
 
-def shade(wid):
-    """Asks the window manager to roll the window up; False if it would not."""
-    attempt("wmctrl", "-i", "-r", wid, "-b", "add,shaded")
-    try:
-        wait_for("rolled up", lambda: shaded(wid), 1.5)
-        return True
-    except TimeoutError:
-        return False
-
-
 def shaded(wid):
     return "_NET_WM_STATE_SHADED" in (prop(wid, "_NET_WM_STATE") or "")
 
@@ -417,23 +411,78 @@ def check_main_comes_to_front(p):
         p.wait_in_front(calculator, p.main, "the calculator in front again")
 
 
+class Spy:
+    """Every value a property of the window takes from now on, as the X server reports
+    its changes (xprop -spy), so that a state the program undoes at once is still seen."""
+    def __init__(self, wid, name):
+        self.path = os.path.join(ARTIFACTS, f"{WM}-spy-{name}.txt")
+        self.name = name
+        self.out = open(self.path, "w")
+        self.process = subprocess.Popen(["xprop", "-spy", "-id", wid, name], stdout=self.out,
+                                        stderr=subprocess.DEVNULL)
+        wait_for(f"xprop spying on {name}", lambda: self.text(), 4)  # the value it starts from
+
+    def text(self):
+        with open(self.path) as seen:
+            return seen.read()
+
+    def stop(self):
+        self.process.terminate()
+        self.process.wait()
+        self.out.close()
+        return self.text()
+
+
+WM_ACTIONS = (  # what the pupil can do to a window through its frame, done as a pager does
+    ("minimised", "iconifies tool windows", "WM_STATE", "Iconic", lambda w: attempt("xdotool", "windowminimize", w),
+     lambda w: not iconic(w)),
+    ("rolled up", "shades", "_NET_WM_STATE", "_NET_WM_STATE_SHADED",
+     lambda w: attempt("wmctrl", "-i", "-r", w, "-b", "add,shaded"), lambda w: not shaded(w)),
+)
+
+
+def check_tool_window_never_lost(p):
+    """A calculator that the window manager minimises or rolls up (where it does) comes
+    straight back, whole, in front and active: it has no task-bar entry, and its marked
+    choice in Питання opens nothing."""
+    calculator = p.open_calculator()
+    for how, fact, name, state, do, undone in WM_ACTIONS:
+        p.wait_in_front(calculator, p.main, f"the calculator in front before being {how}")
+        spy = Spy(calculator, name)
+        do(calculator)
+        time.sleep(1.5)  # the window manager's answer, and the program's
+        seen = spy.stop()
+        assert (state in seen) == does(fact), \
+            f"{how}: the window manager did {'' if state in seen else 'not '}do it ({seen!r})"
+        wait_for(f"the calculator back after being {how}", lambda: mapped(calculator) and undone(calculator), 4)
+        p.wait_in_front(calculator, p.main, f"the calculator in front after being {how}")
+
+
 def check_show_brings_back(p):
-    """Show brings back a window minimised or rolled up: whole, in front, active."""
-    question = p.open_from_main()
-    tried = []
-    for how, do, undone in (("minimised", minimise, lambda w: not iconic(w)),
-                            ("rolled up", shade, lambda w: not shaded(w))):
-        fact = {"minimised": "iconifies tool windows", "rolled up": "shades"}[how]
-        done = do(question)
+    """Show brings back the sizeable window minimised or rolled up: whole, in front,
+    active."""
+    def show_triangle():
+        click_main_edge(p)
+        p.wait_active(p.main, "the main window active")
+        key("F10")
+        p.menu_in_keyboard_mode("F10 in the main window")
+        key("Escape", "Left", "Down", "Return")  # "Довідка", "Магічний трикутник"
+        return p.shown("Магічний трикутник")
+    triangle = show_triangle()
+    for how, _, _, _, do, undone in WM_ACTIONS:
+        fact = {"minimised": "iconifies sizeable windows", "rolled up": "shades sizeable windows"}[how]
+        do(triangle)
+        try:
+            wait_for(how, lambda: not undone(triangle), 1.5)
+            done = True
+        except TimeoutError:
+            done = False
         assert done == does(fact), f"{how}: the window manager did {'' if done else 'not '}do it"
         if not done:
             continue
-        tried.append(how)
-        click_main_edge(p)
-        p.wait_active(p.main, "the main window active")
-        click(p.main, *p.client(CONTINUE))
-        wait_for(f"the question back on screen after {how}", lambda: mapped(question) and undone(question), 4)
-        p.wait_in_front(question, p.main, f"the question in front after being {how}")
+        show_triangle()
+        wait_for(f"the triangle back on screen after {how}", lambda: mapped(triangle) and undone(triangle), 4)
+        p.wait_in_front(triangle, p.main, f"the triangle in front after being {how}")
 
 
 def check_back_restores_main(p):
@@ -633,6 +682,7 @@ CHECKS = [
     ("no icon of the program's on tool windows", check_no_tool_icon),
     ("the magic triangle: sizeable, with icon, minimise and maximise", check_sizeable_window),
     ("the main window comes in front of a tool window", check_main_comes_to_front),
+    ("a tool window minimised or rolled up comes straight back", check_tool_window_never_lost),
     ("Show brings back a minimised or rolled-up window", check_show_brings_back),
     ("Спочатку brings back the minimised main window", check_back_restores_main),
     ("the error box gives the activation back", check_error_box),
