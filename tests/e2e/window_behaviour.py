@@ -450,7 +450,10 @@ def check_tool_window_never_lost(p):
         p.wait_in_front(calculator, p.main, f"the calculator in front before being {how}")
         spy = Spy(calculator, name)
         do(calculator)
-        time.sleep(1.5)  # the window manager's answer, and the program's
+        try:
+            wait_for(f"{how} by the window manager", lambda: state in spy.text(), 1.5)
+        except TimeoutError:
+            pass
         seen = spy.stop()
         assert (state in seen) == does(fact), \
             f"{how}: the window manager did {'' if state in seen else 'not '}do it ({seen!r})"
