@@ -7,7 +7,11 @@
 #   usage: make-sysroot.sh SYSROOT
 set -euo pipefail
 sysroot=$(mkdir -p "$1" && cd "$1" && pwd)
-[ -f "$sysroot/.complete" ] && exit 0
+packages="libc6-dev libstdc++-12-dev qt6-base-dev qt6-base-private-dev qt6-svg-dev qt6-qpa-plugins
+  libgl-dev libfontconfig-dev"
+# A root made for another list of packages is made anew.
+[ "$(cat "$sysroot/.complete" 2>/dev/null)" = "$packages" ] && exit 0
+find "$sysroot" -mindepth 1 -delete
 state=$sysroot.apt
 mkdir -p "$state/lists/partial" "$state/archives/partial"
 : >"$state/status"
@@ -15,9 +19,7 @@ apt_arm64=(apt-get -qq -o Dir::State::Lists="$state/lists" -o Dir::State::status
   -o Dir::Cache="$state" -o Dir::Cache::archives="$state/archives"
   -o APT::Architecture=arm64 -o APT::Architectures::=arm64 -o Acquire::Retries=3)
 "${apt_arm64[@]}" update
-"${apt_arm64[@]}" --download-only -y --no-install-recommends install \
-  libc6-dev libstdc++-12-dev qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev \
-  libfontconfig-dev
+"${apt_arm64[@]}" --download-only -y --no-install-recommends install $packages  # one word each
 for deb in "$state"/archives/*.deb; do dpkg-deb -x "$deb" "$sysroot"; done
 
 # Absolute links point into the host; make them point inside the root.
@@ -25,4 +27,4 @@ find "$sysroot" -type l -lname '/*' -print0 | while IFS= read -r -d '' link; do
   ln -sfn "$sysroot$(readlink "$link")" "$link"
 done
 rm -rf "$state"
-touch "$sysroot/.complete"
+echo "$packages" >"$sysroot/.complete"

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 
 #include "shell/controls/TLabel.h"
 #include "shell/controls/WindowFocus.h"
@@ -143,21 +144,35 @@ QPoint TForm::CentredPosition(QSize desktop, QSize outer) {
             std::max(0, (desktop.height() - outer.height()) / 2)};
 }
 
+QPoint TForm::KeptOnWorkArea(QRect outer, QRect workArea) {
+    if (workArea.isEmpty()) return outer.topLeft();
+    const int x = std::min(outer.left(), workArea.right() + 1 - outer.width());
+    const int y = std::min(outer.top(), workArea.bottom() + 1 - outer.height());
+    return {std::max(x, workArea.left()), std::max(y, workArea.top())};
+}
+
 void TForm::applyPlacement() {
     const QMargins frame = assumedFrame_;
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    QRect workArea = screen ? screen->availableVirtualGeometry() : QRect();
+    // At a fractional scale the frame's size in scaled units is rounded, and a window set
+    // against an edge could reach a device pixel past it: it keeps one unit off.
+    if (screen && screen->devicePixelRatio() != std::floor(screen->devicePixelRatio()))
+        workArea.adjust(1, 1, -1, -1);
+    QSize outer = size().grownBy(frame);
     if (design_.border == Border::Sizeable) {
-        // The stored size is the outer size, frame included.
-        resize(design_.size.shrunkBy(frame));
+        // The stored size is the outer size, frame included; on a work area too small
+        // for it the window is made smaller, and its scroll bars reach the rest.
+        outer = workArea.isEmpty() ? design_.size : design_.size.boundedTo(workArea.size());
+        resize(outer.shrunkBy(frame));
     }
-    const QSize inner = design_.border == Border::Sizeable ? design_.size.shrunkBy(frame) : size();
-    const QSize outer = inner.grownBy(frame);
     QPoint position = design_.storedPosition;
     if (design_.placement == Placement::Centred) {
-        const QScreen *screen = QGuiApplication::primaryScreen();
         const QSize desktop = screen ? screen->virtualGeometry().size() : QSize();
         position = CentredPosition(desktop, outer);
     }
-    move(position);  // a window's position is that of its outer frame
+    // A window's position is that of its outer frame.
+    move(KeptOnWorkArea(QRect(position, outer), workArea));
 }
 
 void TForm::placeAtFirstShowing() {

@@ -3,10 +3,12 @@
 // The base of every window of the program. A window is built once, hidden, and is
 // only ever shown and hidden (see Show and Close); it keeps everything in it between
 // showings. Only its first showing places it: centred on the whole desktop, or at
-// its stored position.
+// its stored position, and moved onto the work area where it would not lie wholly
+// on it (a small screen at a large scale); a sizeable window is also made smaller.
 #include <QColor>
 #include <QMargins>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QWidget>
@@ -47,6 +49,10 @@ class TForm : public QWidget {
 
     // Where a window of `outer` size is centred on a desktop of `desktop` size.
     static QPoint CentredPosition(QSize desktop, QSize outer);
+    // Where the outer frame `outer` goes so that it lies on `workArea`: unmoved where it
+    // does, otherwise moved in as little as needed; one larger than the area keeps its
+    // title bar and close box on it (its left and top at the area's).
+    static QPoint KeptOnWorkArea(QRect outer, QRect workArea);
 
   protected:
     // Puts a menu bar above the client area; the client keeps its size. The window

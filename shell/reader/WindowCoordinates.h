@@ -6,5 +6,7 @@
 // size grown by its window's place on the screen. This puts a layer in front of the
 // toolkit's handler on that bus that answers those requests with the box as it is
 // on the screen, moved by the top-left corner of its top-level window, and hands every
-// other request on unchanged. Without that bus (other platforms) it does nothing.
+// other request on unchanged. On a scaled screen it gives every box and takes every
+// point in device pixels, screen coordinates too, as the window system counts them.
+// Without that bus (other platforms) it does nothing.
 void AnswerWindowCoordinates();

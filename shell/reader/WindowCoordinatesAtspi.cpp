@@ -7,13 +7,16 @@
 #include <QDBusVirtualObject>
 #include <QPointer>
 #include <QRect>
+#include <QWindow>
 
+#include "shell/reader/DevicePixels.h"
 #include "shell/reader/WindowCoordinates.h"
 
 namespace {
 constexpr char kConnection[] = "a11y";  // the toolkit's connection to the accessibility bus
 constexpr char kTree[] = "/org/a11y/atspi/accessible";
 constexpr char kComponent[] = "org.a11y.atspi.Component";
+constexpr uint kScreenCoordinates = 0;
 constexpr uint kWindowCoordinates = 1;
 
 // The accessible of an object path of the tree, or none for the application itself.
@@ -25,14 +28,42 @@ QAccessibleInterface *ByPath(const QString &path) {
     return number ? QAccessible::accessibleInterface(id) : nullptr;
 }
 
-// The box in the coordinates of its top-level window (the last ancestor below the
-// application), whose own box starts at 0, 0.
-QRect InWindow(QAccessibleInterface *node) {
+// The top-level window of a node: its last ancestor below the application.
+QAccessibleInterface *TopLevel(QAccessibleInterface *node) {
     QAccessibleInterface *top = node;
     for (QAccessibleInterface *up = node->parent();
          up && up->role() != QAccessible::Application && up->isValid(); up = up->parent())
         top = up;
-    return node->rect().translated(-top->rect().topLeft());
+    return top;
+}
+
+// The top-level window the node lies in, on the screen.
+const QWindow *WindowOf(QAccessibleInterface *node) {
+    const QWindow *window = node->window();
+    return window ? window : TopLevel(node)->window();
+}
+
+qreal RatioOf(QAccessibleInterface *node) {
+    const QWindow *window = WindowOf(node);
+    return window ? window->devicePixelRatio() : 1;
+}
+
+// The node's box in device pixels: on the screen, or in the coordinates of its
+// top-level window, whose own box starts at 0, 0.
+QRect DeviceBox(QAccessibleInterface *node, uint coordinates) {
+    const QWindow *window = WindowOf(node);
+    const QRect box = OnDevice(node->rect(), window);
+    if (coordinates != kWindowCoordinates) return box;
+    return box.translated(-OnDevice(TopLevel(node)->rect(), window).topLeft());
+}
+
+// A point given in device pixels, on the screen or in the node's window, in the
+// toolkit's scaled screen coordinates.
+QPoint ScaledOnScreen(QAccessibleInterface *node, QPoint point, uint coordinates) {
+    const QWindow *window = WindowOf(node);
+    if (coordinates == kWindowCoordinates)
+        point += OnDevice(TopLevel(node)->rect(), window).topLeft();
+    return FromDevice(point, window);
 }
 
 class WindowCoordinatesLayer : public QDBusVirtualObject {
@@ -50,22 +81,38 @@ class WindowCoordinatesLayer : public QDBusVirtualObject {
     }
 
   private:
+    // The toolkit gives window coordinates wrong and every box in its scaled units;
+    // these requests are answered here in device pixels. At ratio 1 the toolkit's own
+    // answers in screen coordinates are right and stay its own.
     bool answered(const QDBusMessage &message, const QDBusConnection &connection) const {
         if (message.interface() != QLatin1String(kComponent)) return false;
         const QString member = message.member();
         const QVariantList args = message.arguments();
         const bool extents = member == QLatin1String("GetExtents") && args.size() == 1;
         const bool position = member == QLatin1String("GetPosition") && args.size() == 1;
+        const bool size = member == QLatin1String("GetSize") && args.isEmpty();
         const bool contains = member == QLatin1String("Contains") && args.size() == 3;
-        if (!extents && !position && !contains) return false;
-        if (args.last().toUInt() != kWindowCoordinates) return false;
+        const bool atPoint = member == QLatin1String("GetAccessibleAtPoint") && args.size() == 3;
+        if (!extents && !position && !size && !contains && !atPoint) return false;
         QAccessibleInterface *node = ByPath(message.path());
         if (!node || !node->isValid()) return false;
-        const QRect box = InWindow(node);
+        const uint coordinates = size ? kScreenCoordinates : args.last().toUInt();
+        if (coordinates != kWindowCoordinates && RatioOf(node) == 1) return false;
+        if (atPoint) {
+            // Handed on with the point in the toolkit's units.
+            const QPoint point =
+                ScaledOnScreen(node, {args.at(0).toInt(), args.at(1).toInt()}, coordinates);
+            QDBusMessage scaled = message;
+            scaled.setArguments({point.x(), point.y(), kScreenCoordinates});
+            return toolkit_ && toolkit_->handleMessage(scaled, connection);
+        }
+        const QRect box = DeviceBox(node, coordinates);
         if (extents) {
             connection.send(message.createReply(QVariant::fromValue(box)));
         } else if (position) {
             connection.send(message.createReply(QVariantList{box.x(), box.y()}));
+        } else if (size) {
+            connection.send(message.createReply(QVariantList{box.width(), box.height()}));
         } else {
             connection.send(
                 message.createReply(box.contains(args.at(0).toInt(), args.at(1).toInt())));
