@@ -128,6 +128,18 @@ class ShellRulesTest : public QObject {
         QCOMPARE(TForm::CentredPosition({3840, 1080}, {100, 101}), QPoint(1870, 489));
     }
 
+    // A window lying on the work area stays, one past an edge moves in just enough, one
+    // larger than the area keeps its top-left corner on it.
+    void keptOnWorkArea() {
+        const QRect area(0, 0, 819, 614);
+        QCOMPARE(TForm::KeptOnWorkArea({153, 116, 666, 498}, area), QPoint(153, 116));
+        QCOMPARE(TForm::KeptOnWorkArea({153, 189, 777, 498}, area), QPoint(42, 116));
+        QCOMPARE(TForm::KeptOnWorkArea({-5, -5, 100, 100}, area), QPoint(0, 0));
+        QCOMPARE(TForm::KeptOnWorkArea({100, 50, 900, 700}, area), QPoint(0, 0));
+        QCOMPARE(TForm::KeptOnWorkArea({900, 600, 100, 100}, QRect(20, 30, 819, 614)),
+                 QPoint(739, 544));
+    }
+
     void pictureFitting() {
         using Fit = TImage::Fit;
         QCOMPARE(TImage::FittedSize({589, 349}, {265, 161}, Fit::Proportional), QSize(265, 157));
