@@ -13,8 +13,8 @@
 #include "shell/reader/MessageBoxInterface.h"
 #include "shell/reader/PictureButtonInterface.h"
 #include "shell/reader/PictureInterface.h"
+#include "shell/reader/ReaderEvents.h"
 #include "shell/reader/ScrollAreaInterface.h"
-#include "shell/reader/VisibleState.h"
 #include "shell/reader/WindowCoordinates.h"
 
 namespace {
@@ -52,5 +52,5 @@ QAccessibleInterface *Factory(const QString &className, QObject *object) {
 void InstallAccessibility() {
     QAccessible::installFactory(Factory);
     AnswerWindowCoordinates();
-    ReportVisibleState();
+    InstallReaderEvents();
 }

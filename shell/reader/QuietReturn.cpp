@@ -9,7 +9,6 @@
 
 namespace {
 QPointer<QWidget> awaited;
-QAccessible::UpdateHandler previous = nullptr;
 bool quiet = false;
 
 bool Passing(QObject *object) {
@@ -18,15 +17,6 @@ bool Passing(QObject *object) {
 }
 
 void End();
-
-// Focus events of other windows are dropped; everything else goes on to the readers.
-void Handler(QAccessibleEvent *event) {
-    if (awaited && awaited->isActiveWindow()) End();
-    if (quiet && event->type() == QAccessible::Focus && Passing(event->object())) return;
-    QAccessible::installUpdateHandler(previous);
-    QAccessible::updateAccessibility(event);
-    if (quiet) QAccessible::installUpdateHandler(Handler);
-}
 
 // The toolkit's bridge tells readers of activations it sees among the application's
 // events; this filter, installed after it, sees them first.
@@ -47,16 +37,20 @@ Filter *filter = nullptr;
 void End() {
     if (!quiet) return;
     quiet = false;
-    QAccessible::installUpdateHandler(previous);
     if (filter) qApp->removeEventFilter(filter);
 }
 }  // namespace
+
+bool PassingWhileReturning(QAccessibleEvent *event) {
+    if (!quiet) return false;
+    if (awaited && awaited->isActiveWindow()) End();
+    return quiet && event->type() == QAccessible::Focus && Passing(event->object());
+}
 
 void KeepPassingWindowsFromReaders(QPointer<QWidget> window) {
     if (!window || quiet || !QAccessible::isActive()) return;
     awaited = window;
     quiet = true;
-    previous = QAccessible::installUpdateHandler(Handler);
     if (!filter) filter = new Filter;
     qApp->installEventFilter(filter);
     QTimer::singleShot(1000, qApp, [] { End(); });

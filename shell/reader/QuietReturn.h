@@ -6,6 +6,11 @@
 // (at most a second), the activation and focus of every other window is kept from them.
 #include <QPointer>
 
+class QAccessibleEvent;
 class QWidget;
 
 void KeepPassingWindowsFromReaders(QPointer<QWidget> window);
+
+// Whether the event is the focus of a window passing by, to be kept from readers (a
+// step of the reader events' chain, ReaderEvents.h).
+bool PassingWhileReturning(QAccessibleEvent *event);

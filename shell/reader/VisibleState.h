@@ -6,6 +6,9 @@
 // and first met it while it was hidden (a window built, its names set, while the
 // reader was already listening) then goes on taking it for invisible once it is on
 // screen, and skips it in flat review. This tells readers of "visible" too, with the
-// same value, whenever the toolkit tells them of "showing". Without that bus (other
-// platforms) it does nothing.
-void ReportVisibleState();
+// same value, whenever the toolkit tells them of "showing": called after the toolkit's
+// handler has had the event (a step of the reader events' chain, ReaderEvents.h).
+// Without that bus (VisibleStateNone.cpp) it does nothing.
+class QAccessibleEvent;
+
+void FollowWithVisibleState(QAccessibleEvent *event);

@@ -13,8 +13,6 @@ constexpr char kConnection[] = "a11y";  // the toolkit's connection to the acces
 constexpr char kTree[] = "/org/a11y/atspi/accessible/";
 constexpr char kObjectEvents[] = "org.a11y.atspi.Event.Object";
 
-QAccessible::UpdateHandler toolkit = nullptr;
-
 // The same signal the bridge sends for "showing", from the same object path.
 void SendVisible(QAccessibleInterface *node, bool visible) {
     if (!node || !node->isValid() || node->role() == QAccessible::Application) return;
@@ -27,20 +25,9 @@ void SendVisible(QAccessibleInterface *node, bool visible) {
                          QVariant::fromValue(QDBusVariant(0)), QVariantMap()});
     bus.send(signal);
 }
-
-// Called by the toolkit, only while its bridge is on, for every event readers are
-// told of: it goes on to the bridge (or to a handler installed later, which hands it
-// back here) and is then followed by "visible" where it was a show or a hide.
-void Handler(QAccessibleEvent *event) {
-    QAccessible::installUpdateHandler(toolkit);
-    QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(Handler);
-    if (event->type() == QAccessible::ObjectShow || event->type() == QAccessible::ObjectHide)
-        SendVisible(event->accessibleInterface(), event->type() == QAccessible::ObjectShow);
-}
 }  // namespace
 
-void ReportVisibleState() {
-    const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler(Handler);
-    if (before != Handler) toolkit = before;
+void FollowWithVisibleState(QAccessibleEvent *event) {
+    if (event->type() == QAccessible::ObjectShow || event->type() == QAccessible::ObjectHide)
+        SendVisible(event->accessibleInterface(), event->type() == QAccessible::ObjectShow);
 }

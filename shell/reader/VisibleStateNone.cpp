@@ -2,4 +2,4 @@
 // Where the toolkit has no bridge to the accessibility bus there is nothing to add.
 #include "shell/reader/VisibleState.h"
 
-void ReportVisibleState() {}
+void FollowWithVisibleState(QAccessibleEvent *) {}

@@ -141,6 +141,20 @@ bool PutLayerInFront() {
     return false;
 }
 
+// The layer leans on the toolkit's connection and tree being where they are: should a
+// new toolkit move them, readers get the toolkit's own boxes again, and the program
+// says so once.
+void PutLayerInFrontOrSaySo() {
+    static bool said = false;
+    if (PutLayerInFront() || said) return;
+    said = true;
+    qWarning(
+        "Cannot put the window-coordinates layer in front of the toolkit's handler at %s "
+        "on the accessibility bus connection \"%s\": readers asking for boxes in window "
+        "coordinates get the toolkit's answer",
+        kTree, kConnection);
+}
+
 // The toolkit turns its accessibility bridge on when a reader is about, and only then
 // puts its handler on the bus: the layer follows right after, on the next turn of
 // the event loop.
@@ -149,7 +163,8 @@ class FollowTheBridge : public QAccessible::ActivationObserver {
     void accessibilityActiveChanged(bool active) override {
         if (active)
             QMetaObject::invokeMethod(
-                QCoreApplication::instance(), [] { PutLayerInFront(); }, Qt::QueuedConnection);
+                QCoreApplication::instance(), [] { PutLayerInFrontOrSaySo(); },
+                Qt::QueuedConnection);
     }
 };
 }  // namespace
@@ -157,5 +172,5 @@ class FollowTheBridge : public QAccessible::ActivationObserver {
 void AnswerWindowCoordinates() {
     static FollowTheBridge observer;
     QAccessible::installActivationObserver(&observer);
-    if (QAccessible::isActive()) PutLayerInFront();
+    if (QAccessible::isActive()) PutLayerInFrontOrSaySo();
 }

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader is told about the heat-of-fusion window's edit boxes: the focus
-// comes before anything else about a box, and the text is offered whole, as shown.
+// comes before anything else about a box, and the text is offered whole, as shown. And
+// what it is told of a window before and at its first showing.
 #include <QAccessible>
 #include <QtTest>
 
 #include "ProgramFixture.h"
 #include "shell/controls/TEdit.h"
 #include "shell/controls/TSpeedButton.h"
+#include "shell/reader/ReaderEvents.h"
 #include "windows/Unit7.h"
 
 namespace {
@@ -31,6 +33,20 @@ QAccessible::Event FirstAbout(QObject *object) {
     return QAccessible::InvalidEvent;
 }
 
+// The window an object is in, through the windows of its own (a list's drop-down).
+QWidget *OuterWindowOf(QObject *object) {
+    if (!object || !object->isWidgetType()) return nullptr;
+    auto *widget = static_cast<QWidget *>(object);
+    while (widget->parentWidget()) widget = widget->parentWidget();
+    return widget;
+}
+
+bool HeardShowing(QObject *object) {
+    for (const Heard &h : Events())
+        if (h.object == object && h.type == QAccessible::ObjectShow) return true;
+    return false;
+}
+
 QAccessibleTextInterface *TextOf(QWidget *w) {
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
     return iface ? iface->textInterface() : nullptr;
@@ -42,7 +58,7 @@ class EntryReadingTest : public QObject {
   private slots:
     void initTestCase() {
         StartProgram();
-        QAccessible::installUpdateHandler(Record);
+        ListenToReaderEvents(Record);
         QTRY_VERIFY(QAccessible::isActive());  // the bridge has found the accessibility bus
     }
 
@@ -119,6 +135,35 @@ class EntryReadingTest : public QObject {
         QCOMPARE(Form7->Edit2->text(), QStringLiteral("7"));
         entry->replaceText(5, 2, QStringLiteral("x"));  // out of range: refused
         QCOMPARE(Form7->Edit2->text(), QStringLiteral("7"));
+    }
+
+    // Windows built, filled in and changed while hidden tell readers nothing; at its
+    // first showing a window tells them of every control it shows.
+    void unseenWindowsTellNothing() {
+        DestroyForms();
+        Events().clear();
+        CreateForms();
+        Show(Form1);
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        Form7->Edit2->setText(QStringLiteral("680"));
+        Form7->Edit2->selectAll();
+        QApplication::processEvents();
+        for (const Heard &h : Events()) {
+            QWidget *window = OuterWindowOf(h.object);
+            if (window && window != Form1)
+                QFAIL(qPrintable(QStringLiteral("event %1 about %2 in %3")
+                                     .arg(int(h.type))
+                                     .arg(h.object->objectName(), window->objectName())));
+        }
+        Show(Form7);
+        QVERIFY(QTest::qWaitForWindowExposed(Form7));
+        int shown = 0;
+        for (QWidget *control : Form7->findChildren<QWidget *>()) {
+            if (!control->isVisible()) continue;
+            ++shown;
+            QVERIFY2(HeardShowing(control), qPrintable(control->objectName()));
+        }
+        QVERIFY(shown > 10);
     }
 };
 
