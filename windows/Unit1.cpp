@@ -74,9 +74,9 @@ TForm1::TForm1()
                         Transparent(SansFont(48, boldItalic), clRed));
     SpeedButton2 =
         new TSpeedButton(c, "SpeedButton2", {179, 341, 81, 33},
-                         RasterPicture(PictureName::ContinueFace), QStringLiteral("Продовжити"));
+                         ButtonFace(PictureName::ContinueFace), QStringLiteral("Продовжити"));
     SpeedButton1 = new TSpeedButton(c, "SpeedButton1", {419, 341, 81, 33},
-                                    RasterPicture(PictureName::ExitFace), QStringLiteral("Вихід"));
+                                    ButtonFace(PictureName::ExitFace), QStringLiteral("Вихід"));
 
     // Readers hear the statement with its letters in their places.
     ReadAsOnePhrase(QStringLiteral("Тіло (або рідина) масою m, що має питому теплоту плавлення L, "

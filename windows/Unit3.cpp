@@ -45,11 +45,10 @@ TForm3::TForm3()
     Image3 = FrameStrip(c, "Image3", {-169, 433, 719, 17});
     SpeedButton1 =
         new TSpeedButton(c, "SpeedButton1", {240, 304, 89, 33},
-                         RasterPicture(PictureName::ComputeFace), QStringLiteral("Обчислити"));
+                         ButtonFace(PictureName::ComputeFace), QStringLiteral("Обчислити"));
     Image4 = FrameStrip(c, "Image4", {-20, -4, 570, 17});
-    SpeedButton2 =
-        new TSpeedButton(c, "SpeedButton2", {243, 397, 81, 33},
-                         RasterPicture(PictureName::BackFace), QStringLiteral("Спочатку"));
+    SpeedButton2 = new TSpeedButton(c, "SpeedButton2", {243, 397, 81, 33},
+                                    ButtonFace(PictureName::BackFace), QStringLiteral("Спочатку"));
     Label10 = new TLabel(c, "Label10", {464, 264, 40, 29}, QStringLiteral("кг"), Quantity());
     Label34 = new TLabel(c, "Label34", {456, 240, 71, 29}, QStringLiteral("кДж "), Quantity(true));
     Label21 = new TLabel(c, "Label21", {337, 250, 51, 29}, QStringLiteral("L ="), Quantity());

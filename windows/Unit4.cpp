@@ -43,12 +43,11 @@ TForm4::TForm4()
     Image1 = FrameStrip(c, "Image1", {-1, -5, 10, 457});
     Image2 = FrameStrip(c, "Image2", {542, 0, 9, 452});
     Image3 = FrameStrip(c, "Image3", {-33, 435, 584, 17});
-    SpeedButton2 =
-        new TSpeedButton(c, "SpeedButton2", {243, 397, 81, 33},
-                         RasterPicture(PictureName::BackFace), QStringLiteral("Спочатку"));
+    SpeedButton2 = new TSpeedButton(c, "SpeedButton2", {243, 397, 81, 33},
+                                    ButtonFace(PictureName::BackFace), QStringLiteral("Спочатку"));
     SpeedButton1 =
         new TSpeedButton(c, "SpeedButton1", {243, 320, 81, 33},
-                         RasterPicture(PictureName::ComputeFace), QStringLiteral("Обчислити"));
+                         ButtonFace(PictureName::ComputeFace), QStringLiteral("Обчислити"));
     Image4 = FrameStrip(c, "Image4", {-19, -4, 570, 17});
     Label4 = new TLabel(c, "Label4", {313, 112, 20, 37}, QStringLiteral("L"), Formula());
     Label5 = new TLabel(c, "Label5", {464, 280, 40, 29}, QStringLiteral("кг"), Quantity());

@@ -51,11 +51,10 @@ TForm7::TForm7()
     Image2 = FrameStrip(c, "Image2", {541, -23, 9, 473});
     SpeedButton1 =
         new TSpeedButton(c, "SpeedButton1", {240, 312, 89, 33},
-                         RasterPicture(PictureName::ComputeFace), QStringLiteral("Обчислити"));
+                         ButtonFace(PictureName::ComputeFace), QStringLiteral("Обчислити"));
     Image4 = FrameStrip(c, "Image4", {-19, -4, 570, 13});
-    SpeedButton2 =
-        new TSpeedButton(c, "SpeedButton2", {243, 397, 81, 33},
-                         RasterPicture(PictureName::BackFace), QStringLiteral("Спочатку"));
+    SpeedButton2 = new TSpeedButton(c, "SpeedButton2", {243, 397, 81, 33},
+                                    ButtonFace(PictureName::BackFace), QStringLiteral("Спочатку"));
     Label14 = new TLabel(c, "Label14", {209, 100, 20, 37}, QStringLiteral("L"), Formula());
     Edit1 = new TEdit(c, "Edit1", {240, 360, 121, 21},
                       QStringLiteral("Питома теплота плавлення, кДж/кг"), true);

@@ -27,7 +27,7 @@ TForm8::TForm8()
     setObjectName(QStringLiteral("Form8"));
     const auto bold = FontStyle::Bold;
     SpeedButton1 = new TSpeedButton(client(), "SpeedButton1", {112, 205, 89, 33},
-                                    RasterPicture(PictureName::OkFace), QStringLiteral("OK"));
+                                    ButtonFace(PictureName::OkFace), QStringLiteral("OK"));
     Panel2 = new TPanel(client(), "Panel2", {8, 8, 297, 193}, clHighlightText());
 
     QWidget *p = Panel2;

@@ -33,19 +33,59 @@ QColor mix(const QColor &from, const QColor &to, double t) {
                   std::lround(from.blue() + (to.blue() - from.blue()) * t));
 }
 
-QColor innerColour(int x, int y) {
+// At a pixel of the plate's own grid, or between them (a device pixel of a scaled plate).
+QColor innerColour(qreal x, qreal y) {
     const int right = kFaceWidth - 2, bottom = kFaceHeight - 2;  // last inner column and row
-    const int toTop = y - 1, toLeft = x - 1, toBottom = bottom - y, toRight = right - x;
-    const int nearest = std::min({toTop, toLeft, toBottom, toRight});
+    const qreal toTop = y - 1, toLeft = x - 1, toBottom = bottom - y, toRight = right - x;
+    const qreal nearest = std::min({toTop, toLeft, toBottom, toRight});
     if (nearest == toTop) return mix(kTopLight, kMiddle, toTop / 8.0);
     if (nearest == toLeft) return mix(kLeftLight, kMiddle, toLeft / 8.0);
     if (nearest == toBottom) return mix(kMiddle, kBottomShadow, (8 - toBottom) / 6.0);
     return mix(kMiddle, kRightShadow, (8 - toRight) / 8.0);
 }
 
+// Where a device pixel's centre falls on the plate's own grid.
+qreal OnGrid(int devicePixel, qreal scale) { return (devicePixel + 0.5) / scale - 0.5; }
+
+// Whether the pixel's centre falls on the plate's bottom-left pixel.
+bool InCorner(int px, int py, qreal scale) {
+    return OnGrid(px, scale) < 0.5 && OnGrid(py, scale) >= kFaceHeight - 1.5;
+}
+
+// The plate for a screen of ratio `scale`: each device pixel takes the colour of the
+// point of the plate's grid under its centre, the rim the pixels whose centre falls on
+// the outer row or column, the bands their fades at that point.
+QImage drawScaledButtonPlate(qreal scale) {
+    const int width = qRound(kFaceWidth * scale), height = qRound(kFaceHeight * scale);
+    QImage plate(width, height, QImage::Format_RGB32);
+    const qreal right = kFaceWidth - 1, bottom = kFaceHeight - 1;
+    for (int py = 0; py < height; ++py) {
+        const qreal y = OnGrid(py, scale);
+        for (int px = 0; px < width; ++px) {
+            const qreal x = OnGrid(px, scale);
+            const bool top = y < 0.5, low = y >= bottom - 0.5, left = x < 0.5,
+                       far = x >= right - 0.5;
+            QColor colour;
+            if (top)
+                colour = far ? kRimRight : kRimTop;
+            else if (low)
+                colour = left ? kSeeThrough : kRimBottom;
+            else if (left)
+                colour = kRimLeft;
+            else if (far)
+                colour = kRimRight;
+            else
+                colour = innerColour(x, y);
+            plate.setPixelColor(px, py, colour);
+        }
+    }
+    return plate;
+}
+
 }  // namespace
 
-QImage drawButtonPlate() {
+QImage drawButtonPlate(qreal scale) {
+    if (scale != 1) return drawScaledButtonPlate(scale);
     QImage plate(kFaceWidth, kFaceHeight, QImage::Format_RGB32);
     const int right = kFaceWidth - 1, bottom = kFaceHeight - 1;
     for (int y = 0; y <= bottom; ++y) {
@@ -78,13 +118,19 @@ QPainterPath placeWord(const QPainterPath &word, qreal left, qreal right, qreal 
     return map.map(word);
 }
 
-void checkSeeThroughCorner(const QImage &face, const char *name) {
+void checkSeeThroughCorner(const QImage &face, const char *name, qreal scale) {
     const QRgb corner = face.pixel(0, face.height() - 1);
     int count = 0;
+    bool elsewhere = false;
     for (int y = 0; y < face.height(); ++y)
-        for (int x = 0; x < face.width(); ++x) count += face.pixel(x, y) == corner;
-    if (count != 1) {
-        std::fprintf(stderr, "%s: the see-through colour occurs %d times\n", name, count);
+        for (int x = 0; x < face.width(); ++x) {
+            const bool match = face.pixel(x, y) == corner;
+            count += match;
+            elsewhere |= match != InCorner(x, y, scale);
+        }
+    if (elsewhere) {
+        std::fprintf(stderr, "%s at %g: the see-through colour occurs %d times\n", name, scale,
+                     count);
         std::exit(3);
     }
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "EmbossedCapitals.h"
 
+#include <QHash>
 #include <QLinearGradient>
 #include <QPainterPathStroker>
 
@@ -22,12 +23,18 @@ constexpr qreal kLetterGap = 0.2;
 
 void paintEmbossedCapitals(QPainter &painter, const QString &fontFile, const QString &word,
                            qreal left, qreal right) {
-    const QRawFont font = loadFont(fontFile, 100);
-    const QPainterPath thin = textPath(font, word, {}, kLetterGap * font.pixelSize());
-    QPainterPathStroker pen;
-    pen.setWidth(kExtraWeight * font.pixelSize());
-    pen.setJoinStyle(Qt::RoundJoin);
-    const QPainterPath heavy = placeWord(thin.united(pen.createStroke(thin)), left, right);
+    // The same outline at every scale, made once for each word.
+    static QHash<QString, QPainterPath> outlines;
+    const QString key = QString("%1 %2 %3 %4").arg(fontFile, word).arg(left).arg(right);
+    if (!outlines.contains(key)) {
+        const QRawFont font = loadFont(fontFile, 100);
+        const QPainterPath thin = textPath(font, word, {}, kLetterGap * font.pixelSize());
+        QPainterPathStroker pen;
+        pen.setWidth(kExtraWeight * font.pixelSize());
+        pen.setJoinStyle(Qt::RoundJoin);
+        outlines.insert(key, placeWord(thin.united(pen.createStroke(thin)), left, right));
+    }
+    const QPainterPath &heavy = outlines[key];
 
     // Each letter is lit from above: its upper part is plain red, its lower edge dark red.
     const QRectF box = heavy.boundingRect();

@@ -6,11 +6,12 @@
 #include "Fonts.h"
 #include "Pictures.h"
 
-QImage drawExitFace(const FontFiles &fonts) {
-    QImage face = drawButtonPlate();
+QImage drawExitFace(const FontFiles &fonts, qreal scale) {
+    QImage face = drawButtonPlate(scale);
     QPainter painter(&face);
+    if (scale != 1) painter.scale(scale, scale);
     paintEmbossedCapitals(painter, fonts.rounded, "ВИХІД", kLongWordLeft, kLongWordRight);
     painter.end();
-    checkSeeThroughCorner(face, "ExitFace");
+    checkSeeThroughCorner(face, "ExitFace", scale);
     return face;
 }

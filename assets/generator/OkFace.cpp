@@ -7,11 +7,12 @@
 #include "Pictures.h"
 
 // "OK" in the capitals of the exit face, centred over columns 27 to 56.
-QImage drawOkFace(const FontFiles &fonts) {
-    QImage face = drawButtonPlate();
+QImage drawOkFace(const FontFiles &fonts, qreal scale) {
+    QImage face = drawButtonPlate(scale);
     QPainter painter(&face);
+    if (scale != 1) painter.scale(scale, scale);
     paintEmbossedCapitals(painter, fonts.rounded, "OK", 27, 57);
     painter.end();
-    checkSeeThroughCorner(face, "OkFace");
+    checkSeeThroughCorner(face, "OkFace", scale);
     return face;
 }

@@ -15,9 +15,10 @@ QByteArray drawQuestionPicture();  // SVG document
 // The question window shows the snowman stretched over a box of this size.
 constexpr QSize kQuestionPictureBox(177, 225);
 QImage drawAboutPicture();
-QImage drawContinueFace(const FontFiles &fonts);
-QImage drawExitFace(const FontFiles &fonts);
-QImage drawComputeFace(const FontFiles &fonts);
-QImage drawBackFace(const FontFiles &fonts);
-QImage drawOkFace(const FontFiles &fonts);
+QImage drawContinueFace(const FontFiles &fonts, qreal scale = 1);
+QImage drawExitFace(const FontFiles &fonts, qreal scale = 1);
+QImage drawComputeFace(const FontFiles &fonts, qreal scale = 1);
+QImage drawBackFace(const FontFiles &fonts, qreal scale = 1);
+QImage drawOkFace(const FontFiles &fonts, qreal scale = 1);
 QImage drawProgramIcon();
+// The button faces above are drawn for screens of ratio `scale` as well (ButtonPlate.h).

@@ -8,7 +8,9 @@
 #include <QGuiApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
+#include "ButtonPlate.h"
 #include "ContactSheet.h"
 #include "Fonts.h"
 #include "IconFile.h"
@@ -85,6 +87,18 @@ int main(int argc, char **argv) {
         save(pixelsFile(face ? withSeeThroughCorner(entry.image) : opaque(entry.image)),
              out.filePath(entry.name + ".pixels"));
     }
+
+    // The faces drawn for the scaled screens the buttons are shown on, as they show them.
+    using FaceDrawing = QImage (*)(const FontFiles &, qreal);
+    const std::pair<const char *, FaceDrawing> faces[] = {{"ContinueFace", drawContinueFace},
+                                                          {"ExitFace", drawExitFace},
+                                                          {"ComputeFace", drawComputeFace},
+                                                          {"BackFace", drawBackFace},
+                                                          {"OkFace", drawOkFace}};
+    for (const auto &[name, draw] : faces)
+        for (qreal scale : kFaceScales)
+            save(pixelsFile(withSeeThroughCorner(draw(fonts, scale))),
+                 out.filePath(QString("%1-%2.pixels").arg(name).arg(qRound(scale * 100))));
 
     // Icon theme sizes: the 32-pixel icon scaled up block by block, as the program scales.
     const QImage &icon = rasters.last().image;

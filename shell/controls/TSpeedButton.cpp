@@ -31,7 +31,7 @@ void DrawBevel(QPainter &painter, const QRect &box, bool sunken) {
 }
 }  // namespace
 
-TSpeedButton::TSpeedButton(QWidget *parent, const char *name, QRect box, const QImage &face,
+TSpeedButton::TSpeedButton(QWidget *parent, const char *name, QRect box, const Face &face,
                            const QString &word)
     : QWidget(parent), face_(face) {
     setObjectName(QLatin1String(name));
@@ -42,8 +42,8 @@ TSpeedButton::TSpeedButton(QWidget *parent, const char *name, QRect box, const Q
 }
 
 QPoint TSpeedButton::facePosition() const {
-    const int x = 2 + Half(width() - 4 - face_.width() + 1);
-    const int y = 2 + Half(height() - 4 - face_.height() + 1);
+    const int x = 2 + Half(width() - 4 - face_.at1x.width() + 1);
+    const int y = 2 + Half(height() - 4 - face_.at1x.height() + 1);
     return down_ ? QPoint(x + 1, y + 1) : QPoint(x, y);
 }
 
@@ -52,7 +52,16 @@ void TSpeedButton::paintEvent(QPaintEvent *) {
     painter.fillRect(rect(), clBtnFace());
     DrawBevel(painter, rect(), down_);
     painter.setClipRect(rect());
-    painter.drawImage(facePosition(), face_);
+    const QTransform toDevice = painter.deviceTransform();
+    const QImage scaled = face_.forRatio(toDevice.m11());
+    if (scaled.isNull()) {
+        painter.drawImage(facePosition(), face_.at1x);
+        return;
+    }
+    // The face drawn for this scale, its corner on a whole device pixel, one to one.
+    const QPointF corner = toDevice.map(QPointF(facePosition()));
+    const QRectF onDevice(QPointF(qRound(corner.x()), qRound(corner.y())), scaled.size());
+    painter.drawImage(toDevice.inverted().mapRect(onDevice), scaled);
 }
 
 void TSpeedButton::setDown(bool down) {

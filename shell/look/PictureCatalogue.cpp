@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/look/PictureCatalogue.h"
 
+#include <array>
+#include <iterator>
+
 #include "EmbeddedPictures.h"
+#include "assets/FaceScales.h"
 
 namespace {
 const EmbeddedPicture &Embedded(PictureName name) {
@@ -48,6 +52,44 @@ const QImage &RasterPicture(PictureName name) {
     QImage &picture = pictures[int(name)];
     if (picture.isNull()) picture = InPlace(Embedded(name));
     return picture;
+}
+
+namespace {
+// The faces drawn for the scaled screens, in the order of kFaceScales.
+std::array<const EmbeddedPicture *, std::size(kFaceScales)> ScaledFaces(PictureName name) {
+    namespace e = embedded_pictures;
+    switch (name) {
+        case PictureName::ContinueFace:
+            return {&e::ContinueFace_125, &e::ContinueFace_150, &e::ContinueFace_175,
+                    &e::ContinueFace_200};
+        case PictureName::ExitFace:
+            return {&e::ExitFace_125, &e::ExitFace_150, &e::ExitFace_175, &e::ExitFace_200};
+        case PictureName::ComputeFace:
+            return {&e::ComputeFace_125, &e::ComputeFace_150, &e::ComputeFace_175,
+                    &e::ComputeFace_200};
+        case PictureName::BackFace:
+            return {&e::BackFace_125, &e::BackFace_150, &e::BackFace_175, &e::BackFace_200};
+        default:
+            return {&e::OkFace_125, &e::OkFace_150, &e::OkFace_175, &e::OkFace_200};
+    }
+}
+}  // namespace
+
+QImage Face::forRatio(qreal ratio) const {
+    for (size_t i = 0; i < std::size(kFaceScales); ++i)
+        if (qFuzzyCompare(ratio, kFaceScales[i])) return scaled[i];
+    return {};
+}
+
+const Face &ButtonFace(PictureName name) {
+    static Face faces[kPictureCount];
+    Face &face = faces[int(name)];
+    if (face.at1x.isNull()) {
+        face.at1x = RasterPicture(name);
+        const auto scaled = ScaledFaces(name);
+        for (size_t i = 0; i < scaled.size(); ++i) face.scaled[i] = InPlace(*scaled[i]);
+    }
+    return face;
 }
 
 const Drawing &QuestionPicture() {

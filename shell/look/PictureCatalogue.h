@@ -32,5 +32,17 @@ struct Drawing {
     QImage at2x;  // twice that
 };
 
+// A button face, and the same face drawn for each of the scaled screens of
+// assets/FaceScales.h, (85 × 33) × scale device pixels each, premultiplied.
+struct Face {
+    QImage at1x;
+    QImage scaled[4];
+    // The face drawn for a screen of this ratio, or a null image where none is.
+    QImage forRatio(qreal ratio) const;
+};
+
+// One of the five faces: ContinueFace, ExitFace, ComputeFace, BackFace or OkFace.
+const Face &ButtonFace(PictureName name);
+
 // The snowman of the question window, for its 177 × 225 box.
 const Drawing &QuestionPicture();

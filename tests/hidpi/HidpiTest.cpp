@@ -11,6 +11,7 @@
 #include "shell/controls/TForm.h"
 #include "shell/controls/TImage.h"
 #include "shell/controls/TLabel.h"
+#include "shell/controls/TSpeedButton.h"
 #include "shell/look/Palette.h"
 #include "shell/look/PictureCatalogue.h"
 #include "windows/Forms.h"
@@ -21,6 +22,7 @@
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"
 #include "windows/Unit7.h"
+#include "windows/Unit8.h"
 #include "windows/Unit9.h"
 
 namespace {
@@ -214,6 +216,37 @@ class HidpiTest : public QObject {
         const QRect before(letter->x() - 14, letter->y() + 4, 10, letter->height() - 8);
         QVERIFY(sentence->geometry().intersects(before));
         QVERIFY(PixelsWhere(client, InnerDeviceBox(before), Dark) > 0);
+    }
+
+    // Every button shows the face drawn for the scale, one device pixel to one: inside
+    // its bevel, each device pixel is the rendering's pixel under it.
+    void facesDrawnForTheScale_data() {
+        QTest::addColumn<TForm *>("form");
+        QTest::addColumn<TSpeedButton *>("button");
+        QTest::newRow("continue") << static_cast<TForm *>(Form1) << Form1->SpeedButton2;
+        QTest::newRow("exit") << static_cast<TForm *>(Form1) << Form1->SpeedButton1;
+        QTest::newRow("compute") << static_cast<TForm *>(Form7) << Form7->SpeedButton1;
+        QTest::newRow("back") << static_cast<TForm *>(Form7) << Form7->SpeedButton2;
+        QTest::newRow("OK") << static_cast<TForm *>(Form8) << Form8->SpeedButton1;
+    }
+    void facesDrawnForTheScale() {
+        QFETCH(TForm *, form);
+        QFETCH(TSpeedButton *, button);
+        Show(form);
+        const QImage window = form->grab().toImage();
+        const QPoint at = button->mapTo(form, QPoint(0, 0));
+        const QImage face = button->face().forRatio(scale);
+        QCOMPARE(face.size(), Scaled({85, 33}));
+        const QPointF corner = QPointF(at + button->facePosition()) * scale;
+        const QPoint origin(qRound(corner.x()), qRound(corner.y()));
+        const QRect inner = InnerDeviceBox(QRect(at, button->size()).adjusted(2, 2, -2, -2));
+        int differing = 0;
+        for (int y = inner.top(); y <= inner.bottom(); ++y)
+            for (int x = inner.left(); x <= inner.right(); ++x)
+                differing += (window.pixel(x, y) & 0xffffffu) !=
+                             (face.pixel(x - origin.x(), y - origin.y()) & 0xffffffu);
+        QCOMPARE(differing, 0);
+        if (form != Form1) Close(form);
     }
 
     // The 94×94 background texture stretched over 609×417 scaled units: unsmoothed, a
