@@ -8,5 +8,5 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 pairs=${1:-100000000}
 build=${2:-$root/build}
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --target differential-tests >/dev/null
-PLAVLENNIA_DIFFERENTIAL_PAIRS=$pairs "$build/tests/core/differential-tests"
+cmake --build "$build" --target core-differential >/dev/null
+PLAVLENNIA_DIFFERENTIAL_PAIRS=$pairs "$build/tests/core/core-differential"

@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Every ctest entry carries exactly one of the labels, and its name is <area>.<what> in
 # kebab-case with the area a folder under tests/; an entry without a label would drop out
-# of `ctest -L` unnoticed.
+# of `ctest -L` unnoticed. A test program built in an area's folder that an entry runs is
+# named <area>-<what> (checked in a built tree, where ctest knows the programs).
 # Usage: cmake -DCTEST=... -DBUILD_DIR=... -DTESTS_DIR=... -P check_labels.cmake
 cmake_minimum_required(VERSION 3.25)
 execute_process(COMMAND ${CTEST} --show-only=json-v1 WORKING_DIRECTORY ${BUILD_DIR}
@@ -41,6 +42,14 @@ foreach(i RANGE ${last})
     string(APPEND faults "  ${name}: not <area>.<what> in kebab-case\n")
   elseif(NOT IS_DIRECTORY ${TESTS_DIR}/${CMAKE_MATCH_1})
     string(APPEND faults "  ${name}: no folder tests/${CMAKE_MATCH_1}\n")
+  endif()
+  string(JSON program ERROR_VARIABLE none GET "${json}" tests ${i} command 0)
+  if(NOT none AND program MATCHES "^${BUILD_DIR}/tests/([^/]+)/([^/]+)$")
+    set(area ${CMAKE_MATCH_1})
+    set(file ${CMAKE_MATCH_2})
+    if(NOT file MATCHES "^${area}-[a-z0-9]+(-[a-z0-9]+)*$")
+      string(APPEND faults "  ${name}: runs ${file}, not ${area}-<what> in kebab-case\n")
+    endif()
   endif()
 endforeach()
 if(faults)
