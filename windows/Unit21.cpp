@@ -157,12 +157,14 @@ TForm21::TForm21()
     ReadAsOnePhrase(QStringLiteral("Q = m·с(t₂ − t₁)"),
                     {Label9, Label13, Label12, Label33, Label7, Label14, Label5, Label11, Label15,
                      Label6, Label8, Label16});
-    ReadAsOnePhrase(QStringLiteral("m = Q / с(t₂ − t₁)"),
-                    {Label28, Label29, Label26, Label25, Label30, Label23, Subscript2, Label31,
-                     Label24, Label27, Label32});
     ReadAsOnePhrase(QStringLiteral("Наприклад з даної формули для Q треба вивести формулу для m."),
                     {Label3, Label18, Label17});
-    ReadAsOnePhrase(QStringLiteral("Отже для m буде така формула:"), {Label21, Label22});
+    // The lead-in and the formula it introduces are one sentence: the formula stands a
+    // little higher than the lead-in's line, and a reader going by lines would read it
+    // first.
+    ReadAsOnePhrase(QStringLiteral("Отже для m буде така формула: m = Q / с(t₂ − t₁)"),
+                    {Label21, Label22, Label28, Label29, Label26, Label25, Label30, Label23,
+                     Subscript2, Label31, Label24, Label27, Label32});
 }
 
 void TForm21::arrange() {

@@ -64,6 +64,7 @@ TForm3::TForm3()
             [this](int row) { RunGuarded([this, row] { ComboBox1Select(row); }); });
     // Read as one phrase, not letter by letter.
     ReadAsOnePhrase(QStringLiteral("m = Q / L"), {Label3, Label1, Label9, Label4});
+    ReadAsOnePhrase(QStringLiteral("кДж/кг"), {Label34, Label10});
 
     resultAnnouncer_ = new Announcer(c);
     connect(SpeedButton1, &TSpeedButton::clicked, this, Guarded([this] { SpeedButton1Click(); }));

@@ -66,6 +66,7 @@ TForm4::TForm4()
             [this](int row) { RunGuarded([this, row] { ComboBox1Select(row); }); });
     // Read as one phrase, not letter by letter.
     ReadAsOnePhrase(QStringLiteral("Q = m·L"), {Label9, Label1, Label3, Label33, Label4});
+    ReadAsOnePhrase(QStringLiteral("кДж/кг"), {Label34, Label5});
 
     resultAnnouncer_ = new Announcer(c);
     connect(SpeedButton1, &TSpeedButton::clicked, this, Guarded([this] { SpeedButton1Click(); }));

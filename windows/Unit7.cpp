@@ -63,6 +63,7 @@ TForm7::TForm7()
 
     // Read as one phrase, not letter by letter.
     ReadAsOnePhrase(QStringLiteral("L = Q / m"), {Label14, Label1, Label10, Label3});
+    ReadAsOnePhrase(QStringLiteral("кДж/кг"), {Label34, Label17});
     // The result box tells readers the substance found, in reading order, where the
     // name's own label would be missed (it lies outside the tab order).
     DescribeBy(Edit1, {Label32, Label9});

@@ -2,6 +2,7 @@
 #include "windows/Unit8.h"
 
 #include "shell/Guard.h"
+#include "shell/controls/ReaderMarks.h"
 #include "shell/controls/TImage.h"
 #include "shell/controls/TLabel.h"
 #include "shell/controls/TPanel.h"
@@ -59,6 +60,8 @@ TForm8::TForm8()
                          OnCard(SansFont(13), clRed));
     Label13 = new TLabel(p, "Label13", {123, 113, 117, 16}, QStringLiteral("Навчальна програма"),
                          OnCard(SansFont(13), clBlue));
+    // The title's two lines are one phrase.
+    ReadAsOnePhrase(QStringLiteral("Плавлення і кристалізація"), {Label9, Label8});
 
     connect(SpeedButton1, &TSpeedButton::clicked, this, Guarded([this] { SpeedButton1Click(); }));
 }

@@ -63,6 +63,10 @@ void ReadAsOnePhrase(const QString &phrase, std::initializer_list<QWidget *> par
 
 bool IsHiddenFromReader(const QWidget *widget) { return widget->property(kHidden).toBool(); }
 
+bool DescribesAnother(const QWidget *widget) {
+    return bool(widget->property(kDescribes).value<QPointer<QWidget>>());
+}
+
 QString ReaderPhrase(const QWidget *widget) { return widget->property(kPhrase).toString(); }
 
 QRect ReaderGeometry(const QWidget *widget) {

@@ -22,6 +22,8 @@ void DescribeBy(QWidget *widget, std::initializer_list<QWidget *> parts);
 void DescriptionPartChanged(QWidget *part);
 
 bool IsHiddenFromReader(const QWidget *widget);
+// The widget is a part of another widget's description (DescribeBy).
+bool DescribesAnother(const QWidget *widget);
 // The phrase this widget stands for, or an empty string.
 QString ReaderPhrase(const QWidget *widget);
 // The description readers get from DescribeBy, or an empty string.

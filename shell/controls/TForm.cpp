@@ -232,7 +232,10 @@ bool TForm::event(QEvent *event) {
 void TForm::takeFocusIfNothingElse() {
     if (!isActiveWindow() || QApplication::activePopupWidget()) return;
     if (!focusWidget()) setFocus(Qt::ActiveWindowFocusReason);
-    if (QApplication::focusWidget() == this) TellReadersWindowHasFocus(this);
+    // The scroll area of a sizeable window takes the focus for its keys; the window has
+    // nothing else that does.
+    const QWidget *focus = QApplication::focusWidget();
+    if (focus == this || (scrollArea_ && focus == scrollArea_)) TellReadersWindowHasFocus(this);
 }
 
 void TForm::closeEvent(QCloseEvent *event) {

@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QLineEdit>
 
 #include "shell/controls/TComboBox.h"
 #include "shell/controls/TForm.h"
@@ -16,12 +17,17 @@
 #include "shell/reader/ReaderEvents.h"
 #include "shell/reader/ScrollAreaInterface.h"
 #include "shell/reader/WindowCoordinates.h"
+#include "shell/reader/WindowReadingInterface.h"
 
 namespace {
-// A window with the ordinary frame is a frame to readers; a tool window is a dialog,
-// whose texts readers read out when it opens.
+// A tool window with entries is a dialog, whose texts readers read out when it opens
+// before the entry that has the focus. Every other window is a frame, whose title alone
+// readers say before they read the window whole (WindowReading.h): as a dialog it would
+// be read twice.
 QAccessible::Role WindowRole(const TForm *form) {
-    return form->design().border == TForm::Border::Tool ? QAccessible::Dialog : QAccessible::Window;
+    const bool entries = form->findChild<QLineEdit *>() != nullptr;
+    return form->design().border == TForm::Border::Tool && entries ? QAccessible::Dialog
+                                                                   : QAccessible::Window;
 }
 
 QAccessibleInterface *Factory(const QString &className, QObject *object) {
@@ -41,6 +47,7 @@ QAccessibleInterface *Factory(const QString &className, QObject *object) {
     if (className == QLatin1String("QLineEdit") && qobject_cast<TComboBox *>(widget->parent()))
         return NewEditInterface(widget);
     if (className == QLatin1String("Announcer")) return new AnnouncerInterface(widget);
+    if (className == QLatin1String("WindowReading")) return new WindowReadingInterface(widget);
     if (className == QLatin1String("QMessageBox")) return new MessageBoxInterface(widget);
     if (className == QLatin1String("QAbstractScrollArea") ||
         className == QLatin1String("QScrollArea"))

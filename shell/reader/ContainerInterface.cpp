@@ -3,32 +3,18 @@
 
 #include <QFocusFrame>
 #include <QMenu>
-#include <algorithm>
 
 #include "shell/controls/Announcer.h"
 #include "shell/controls/ReaderMarks.h"
+#include "shell/controls/WindowReading.h"
+#include "shell/reader/ReadingRows.h"
 
 ContainerInterface::ContainerInterface(QWidget *widget, QAccessible::Role role)
     : ChildListInterface(widget, role) {}
 
 QList<QWidget *> InReadingOrder(QList<QWidget *> widgets) {
-    std::stable_sort(widgets.begin(), widgets.end(), [](QWidget *a, QWidget *b) {
-        const QRect ra = ReaderGeometry(a), rb = ReaderGeometry(b);
-        return ra.top() != rb.top() ? ra.top() < rb.top() : ra.left() < rb.left();
-    });
     QList<QWidget *> ordered;
-    for (qsizetype rowStart = 0; rowStart < widgets.size();) {
-        const QRect first = ReaderGeometry(widgets[rowStart]);
-        const int middle = first.top() + first.height() / 2;
-        qsizetype rowEnd = rowStart + 1;
-        while (rowEnd < widgets.size() && ReaderGeometry(widgets[rowEnd]).top() < middle) ++rowEnd;
-        QList<QWidget *> row = widgets.mid(rowStart, rowEnd - rowStart);
-        std::stable_sort(row.begin(), row.end(), [](QWidget *a, QWidget *b) {
-            return ReaderGeometry(a).left() < ReaderGeometry(b).left();
-        });
-        ordered += row;
-        rowStart = rowEnd;
-    }
+    for (const QList<QWidget *> &row : ReadingRows(widgets, ReaderGeometry)) ordered += row;
     return ordered;
 }
 
@@ -37,10 +23,11 @@ QList<QWidget *> ContainerInterface::readerChildren() const {
     for (QObject *object : widget()->children()) {
         auto *child = qobject_cast<QWidget *>(object);
         // Other windows, menus and the focus frame are not part of this window's
-        // content, as for every other widget; an announcer stands outside every window.
+        // content, as for every other widget; an announcer stands outside every window,
+        // and the window's reading holds its content a second time.
         if (!child || child->isWindow() || qobject_cast<QMenu *>(child) ||
             qobject_cast<QFocusFrame *>(child) || qobject_cast<Announcer *>(child) ||
-            IsHiddenFromReader(child))
+            qobject_cast<WindowReading *>(child) || IsHiddenFromReader(child))
             continue;
         children.append(child);
     }

@@ -15,6 +15,5 @@ class ContainerInterface : public ChildListInterface {
     QList<QWidget *> readerChildren() const override;
 };
 
-// Widgets in reading order: rows from top to bottom, each row from left to right. A
-// widget joins a row when its top lies above the middle of the row's first widget.
+// Widgets in reading order (ReadingRows.h), by the boxes readers are told of.
 QList<QWidget *> InReadingOrder(QList<QWidget *> widgets);

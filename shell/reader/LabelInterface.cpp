@@ -41,24 +41,10 @@ QRect LabelInterface::rect() const {
 }
 
 QString LabelInterface::text(int startOffset, int endOffset) const {
-    const QString all = readerText();
-    const int start = std::clamp(startOffset, 0, int(all.size()));
-    const int end = endOffset < 0 ? int(all.size()) : std::clamp(endOffset, start, int(all.size()));
-    return all.mid(start, end - start);
+    return Range(readerText(), startOffset, endOffset);
 }
 
 int LabelInterface::characterCount() const { return int(readerText().size()); }
-
-void LabelInterface::selection(int, int *startOffset, int *endOffset) const {
-    *startOffset = *endOffset = 0;
-}
-
-QString LabelInterface::attributes(int, int *startOffset, int *endOffset) const {
-    // One style for the whole text.
-    *startOffset = 0;
-    *endOffset = characterCount();
-    return {};
-}
 
 QRect LabelInterface::characterRect(int offset) const {
     // Cheap for offsets outside the text: the bus adaptor asks for every offset of a range.

@@ -6,11 +6,11 @@
 #include <QList>
 #include <QPair>
 
-#include "shell/reader/BoundedText.h"
+#include "shell/reader/ReadOnlyText.h"
 
 class TLabel;
 
-class LabelInterface : public QAccessibleWidget, public BoundedTextInterface {
+class LabelInterface : public QAccessibleWidget, public ReadOnlyTextInterface {
   public:
     explicit LabelInterface(QWidget *widget);
 
@@ -22,17 +22,8 @@ class LabelInterface : public QAccessibleWidget, public BoundedTextInterface {
     // QAccessibleTextInterface: a label has no caret and no selection.
     QString text(int startOffset, int endOffset) const override;
     int characterCount() const override;
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    int selectionCount() const override { return 0; }
-    void selection(int, int *startOffset, int *endOffset) const override;
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    QString attributes(int offset, int *startOffset, int *endOffset) const override;
     QRect characterRect(int offset) const override;
     int offsetAtPoint(const QPoint &point) const override;
-    void scrollToSubstring(int, int) override {}
     QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int *startOffset,
                              int *endOffset) const override;
     QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int *startOffset,

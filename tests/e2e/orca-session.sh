@@ -162,15 +162,22 @@ if [ -n "$ORCA_KILLED" ]; then
   fi
 fi
 keep_logs orca-last
-# Every captured utterance must be one that Orca logged as spoken, in the same order.
-# The log may hold more: speech cut short by the next key never reaches the module. A
-# long text may reach it in pieces, and a lone character is logged as itself and spoken
-# by its name ("space").
+# Every captured utterance must be one that Orca logged as spoken, in the same order:
+# the text it handed to speech-dispatcher (with the names it gives some signs, such as
+# "точка у центрі" for "·"), or the text it meant to speak. The log may hold more: speech
+# cut short by the next key never reaches the module. A long text may reach it in pieces
+# (and a text of several lines as several lines), and a lone character is logged as
+# itself and spoken by its name ("space").
 if [ "$RC" = 0 ]; then
   /usr/bin/python3 - "$ORCA_DEBUG" "$SPEECH_CAPTURE" <<'PY' || RC=1
-import re, sys
-log = [m.group(1) for m in re.finditer(r" - SPEECH OUTPUT: '(.*)' ?[\[{]", open(sys.argv[1], errors="replace").read())]
-captured = [line.rstrip("\n").split("|", 1)[-1].strip() for line in open(sys.argv[2], errors="replace")]
+import html, re, sys
+pattern = r" - SPEECH OUTPUT: '(.*)' ?[\[{]| - SPEECH DISPATCHER: Speaking '<speak>(.*)</speak>' ?$"
+log = []
+for m in re.finditer(pattern, open(sys.argv[1], errors="replace").read(), re.M):
+    log.append(m.group(1) if m.group(1) is not None else html.unescape(re.sub(r"<[^>]*>", "", m.group(2))))
+# (the module cuts a long text into pieces of bytes, which may split a letter)
+captured = [line.rstrip("\n").split("|", 1)[-1].strip().strip("\ufffd")
+            for line in open(sys.argv[2], errors="replace")]
 at = 0
 for said in captured:
     while at < len(log) and said not in log[at] and len(log[at]) != 1:

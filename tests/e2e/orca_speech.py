@@ -40,6 +40,12 @@ try:
     wait_for("the main window announced", lambda: any(MAIN in u for u in spoken()), 15)
     orca_done(0)
 
+    # A window with nothing to focus gives its whole text on "where am I" and say-all.
+    # (The voice takes a long text sentence by sentence.)
+    STATEMENT = (r"^Задача\.", r"Тіло \(або рідина\) масою m", r"дорівнює Q\.")
+    says("where am I in the main window", key("KP_Enter"), *STATEMENT)
+    says("say-all in the main window", key("KP_Add"), *STATEMENT)
+
     # Продовжити, found and pressed with flat review: the question window has no control
     # to focus, and its activation comes from Orca's own key; it must be heard all the same.
     review_to("find Продовжити", r"Продовжити")
@@ -48,6 +54,8 @@ try:
         (w for w in app if w and w.name == QUESTION
          and w.getState().contains(pyatspi.STATE_ACTIVE)), None))
     says("Orca's title command", orca_key("KP_Enter"), word(QUESTION))
+    says("where am I in the question window", key("KP_Enter"), r"Що вам необхідно знайти\?",
+         r"Знайти масу m, кнопка-перемикач")
     said = says("flat review: current line", key("KP_Up"), r".")
     if not any("Що вам необхідно знайти" in u or "Знайти" in u for u in said):
         raise AssertionError(f"flat review is not in the question window: {said}")

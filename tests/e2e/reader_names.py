@@ -104,7 +104,7 @@ try:
     triangle = open_from_menu(app, '"Магічний трикутник"', "Магічний трикутник")
     check(triangle.getRole() == pyatspi.ROLE_FRAME, f"magic triangle is {triangle.getRoleName()}")
     labels = names(triangle, pyatspi.ROLE_LABEL)
-    for formula in ("Q = m·с(t₂ − t₁)", "m = Q / с(t₂ − t₁)"):
+    for formula in ("Q = m·с(t₂ − t₁)", "Отже для m буде така формула: m = Q / с(t₂ − t₁)"):
         check(formula in labels, f"formula {formula!r} not read as one phrase: {labels}")
     check(not set(labels) & {"t", "с", "(", ")", "-", "1", "2", "="}, f"scattered letters: {labels}")
     check(names(triangle, pyatspi.ROLE_IMAGE) == ["Схема магічного трикутника"],
@@ -117,9 +117,9 @@ try:
     check_boxes(app)
     about = open_from_menu(app, "Про програму", "Про програму")
     check_boxes(app)
-    check(about.getRole() == pyatspi.ROLE_DIALOG, f"about is {about.getRoleName()}")
+    check(about.getRole() == pyatspi.ROLE_FRAME, f"about is {about.getRoleName()}")
     order = [n.name for n in descendants(about) if n.getRole() in (pyatspi.ROLE_LABEL, pyatspi.ROLE_IMAGE)]
-    check(order[:5] == ["Портрет автора", "Зелвара", "Version 2.0", "Плавлення", "і кристалізація"],
+    check(order[:4] == ["Портрет автора", "Зелвара", "Version 2.0", "Плавлення і кристалізація"],
           f"about reads {order}")
 
     press(wait_for("continue", lambda: find(main, pyatspi.ROLE_PUSH_BUTTON, "Продовжити")))

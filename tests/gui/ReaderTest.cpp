@@ -17,6 +17,7 @@
 #include "shell/controls/TPanel.h"
 #include "shell/controls/TSpeedButton.h"
 #include "shell/controls/UndoHistoryBound.h"
+#include "shell/controls/WindowReading.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
 #include "windows/Unit21.h"
@@ -100,7 +101,8 @@ class ReaderTest : public QObject {
         QCOMPARE(Of(Form1)->role(), QAccessible::Window);   // the main window
         QCOMPARE(Of(Form21)->role(), QAccessible::Window);  // the sizeable help window
         QCOMPARE(Of(Form7)->role(), QAccessible::Dialog);   // a tool window
-        QCOMPARE(Of(Form8)->role(), QAccessible::Dialog);
+        QCOMPARE(Of(Form8)->role(), QAccessible::Window);   // a tool window without entries
+        QCOMPARE(Of(Form2)->role(), QAccessible::Window);
     }
 
     // Formulas of separate letters are read as one phrase, the other letters not at all;
@@ -123,7 +125,8 @@ class ReaderTest : public QObject {
         Close(Form2);
 
         QVERIFY(triangle.contains(QStringLiteral("Q = m·с(t₂ − t₁)")));
-        QVERIFY(triangle.contains(QStringLiteral("m = Q / с(t₂ − t₁)")));
+        QVERIFY(
+            triangle.contains(QStringLiteral("Отже для m буде така формула: m = Q / с(t₂ − t₁)")));
         QVERIFY(triangle.contains(QStringLiteral("Схема магічного трикутника")));
         QVERIFY(triangle.contains(
             QStringLiteral("Наприклад з даної формули для Q треба вивести формулу для m.")));
@@ -139,6 +142,40 @@ class ReaderTest : public QObject {
                 if (Of(form)->child(i)->role() == QAccessible::Graphic)
                     QVERIFY(!Of(form)->child(i)->text(QAccessible::Name).isEmpty());
         QCOMPARE(fusion.count(QString()), 1);  // only the substance's name, empty so far
+    }
+
+    // A window is read whole as one text in reading order, the entries with their values
+    // and the choices as choices; the sentence that leads in a formula comes before it.
+    void windowsReadWhole() {
+        const auto reading = [](TForm *form) {
+            ShowAndWait(form);
+            const QString text = Of(WindowReading::Of(form))->text(QAccessible::Name);
+            Close(form);
+            return text;
+        };
+        const QString triangle = reading(Form21);
+        QVERIFY(triangle.startsWith(QStringLiteral("\"Магічний трикутник\". Схема")));
+        QVERIFY(triangle.endsWith(
+            QStringLiteral("в формулі. Отже для m буде така формула: m = Q / с(t₂ − t₁).")));
+        QCOMPARE(reading(Form8),
+                 QStringLiteral("Портрет автора Зелвара. Version 2.0. Плавлення і кристалізація. "
+                                "Формула Q = m · L. Навчальна програма. Обчислює Q, m або L і "
+                                "називає речовину. Дванадцять означень і магічний трикутник. "
+                                "Вільне програмне забезпечення."));
+        const QString question = reading(Form2);
+        for (const char *choice :
+             {"Знайти кількість теплоти Q", "Знайти масу m", "Знайти питому теплоту плавлення L"})
+            QVERIFY2(
+                question.contains(QString::fromUtf8(choice) + QStringLiteral(", кнопка-перемикач")),
+                choice);
+        Show(Form7);
+        Retype(Form7->Edit2, "680");
+        Retype(Form7->Edit3, "2");
+        ClickOn(Form7->SpeedButton1);
+        QCOMPARE(reading(Form7),
+                 QStringLiteral("Питома теплота плавлення речовини визначається за формулою. "
+                                "L = Q / m. Введіть дані. Q = 680 кДж. m = 2 кг. L = 340.00 "
+                                "кДж/кг. Можливо ця речовина Лід."));
     }
 
     // A computed result is told to readers as a notification named by what the window
@@ -183,9 +220,8 @@ class ReaderTest : public QObject {
         QCOMPARE(
             ChildNames(panel),
             (QStringList{QStringLiteral("Портрет автора"), QStringLiteral("Зелвара"),
-                         QStringLiteral("Version 2.0"), QStringLiteral("Плавлення"),
-                         QStringLiteral("і кристалізація"), QStringLiteral("Формула Q = m · L"),
-                         QStringLiteral("Навчальна програма"),
+                         QStringLiteral("Version 2.0"), QStringLiteral("Плавлення і кристалізація"),
+                         QStringLiteral("Формула Q = m · L"), QStringLiteral("Навчальна програма"),
                          QStringLiteral("Обчислює Q, m або L і називає речовину"),
                          QStringLiteral("Дванадцять означень і магічний трикутник"),
                          QStringLiteral("Вільне програмне забезпечення")}));
