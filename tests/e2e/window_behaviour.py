@@ -43,40 +43,40 @@ HEAT_MASS, HEAT_LIST, HEAT_RESULT, HEAT_VALUE = (144, 258), (390, 234), (272, 37
 WM_FACTS = {
     # Offers minimise (and maximise) on a fixed-size window whose Motif functions say
     # move and close only.
-    "minimise offered on tool windows": {"openbox", "kwin"},
+    "minimise offered on tool windows": {"openbox", "kwin", "plasma"},
     # Offers no minimise on a window that keeps off the task bar (it could not be found
     # again), whatever its frame.
-    "no minimise off the task bar": {"xfwm4", "metacity"},
-    "minimise offered on the main window": {"openbox", "kwin"},
+    "no minimise off the task bar": {"xfwm4", "metacity", "gnome"},
+    "minimise offered on the main window": {"openbox", "kwin", "plasma"},
     # Publishes no _NET_WM_ALLOWED_ACTIONS at all.
     "no allowed actions": {"weston"},
     # Grants a client's request to activate one of its windows (and a pager's).
-    "grants activation": {"openbox", "xfwm4", "metacity", "kwin", "icewm", "weston"},
+    "grants activation": {"openbox", "xfwm4", "metacity", "kwin", "icewm", "weston", "gnome", "plasma"},
     # Grants a client's request to activate another of its windows that the pupil has
     # not clicked (F10 in a calculator asks for the main window).
-    "grants requested activation": {"openbox", "xfwm4", "metacity", "kwin", "icewm"},
+    "grants requested activation": {"openbox", "xfwm4", "metacity", "kwin", "icewm", "gnome", "plasma"},
     # Moves a window when a pager asks it to (_NET_MOVERESIZE_WINDOW, xdotool).
-    "moves windows on request": {"openbox", "xfwm4", "metacity", "kwin", "icewm"},
+    "moves windows on request": {"openbox", "xfwm4", "metacity", "kwin", "icewm", "gnome", "plasma"},
     # Iconifies a window when asked to (xdotool windowminimize).
-    "iconifies tool windows": {"openbox", "xfwm4", "metacity", "kwin"},
-    "iconifies the main window": {"openbox", "xfwm4", "metacity", "kwin"},
+    "iconifies tool windows": {"openbox", "xfwm4", "metacity", "kwin", "plasma"},
+    "iconifies the main window": {"openbox", "xfwm4", "metacity", "kwin", "plasma"},
     # IceWM honours the Motif functions: only a window that offers minimise.
-    "iconifies sizeable windows": {"openbox", "xfwm4", "metacity", "kwin", "icewm"},
+    "iconifies sizeable windows": {"openbox", "xfwm4", "metacity", "kwin", "icewm", "plasma"},
     # Rolls a window up into its title bar (_NET_WM_STATE_SHADED); IceWM only one with a
     # sizeable frame.
-    "shades": {"openbox", "xfwm4", "metacity", "kwin"},
-    "shades sizeable windows": {"openbox", "xfwm4", "metacity", "kwin", "icewm"},
+    "shades": {"openbox", "xfwm4", "metacity", "kwin", "gnome", "plasma"},
+    "shades sizeable windows": {"openbox", "xfwm4", "metacity", "kwin", "icewm", "gnome", "plasma"},
     # Keeps _NET_CLIENT_LIST_STACKING in the order the windows stand on screen (IceWM's
     # lags behind; Weston keeps none).
-    "publishes the stacking order": {"openbox", "xfwm4", "metacity", "kwin"},
+    "publishes the stacking order": {"openbox", "xfwm4", "metacity", "kwin", "gnome", "plasma"},
     # Publishes the size of the frame it draws (_NET_FRAME_EXTENTS).
-    "publishes frame extents": {"openbox", "xfwm4", "metacity", "kwin", "icewm"},
+    "publishes frame extents": {"openbox", "xfwm4", "metacity", "kwin", "icewm", "gnome", "plasma"},
     # Keeps the _NET_WM_STATE a client writes before mapping (skip task bar, pager).
-    "keeps the client's window states": {"openbox", "xfwm4", "metacity", "kwin", "icewm"},
+    "keeps the client's window states": {"openbox", "xfwm4", "metacity", "kwin", "icewm", "gnome", "plasma"},
     # Closes a window when a pager asks it to (_NET_CLOSE_WINDOW), as its close box does.
-    "closes on request": {"openbox", "xfwm4", "metacity", "kwin", "icewm"},
+    "closes on request": {"openbox", "xfwm4", "metacity", "kwin", "icewm", "gnome", "plasma"},
     # Closes the active window on Alt+F4 (taking F4 from the program).
-    "closes on Alt+F4": {"openbox", "xfwm4", "metacity", "kwin", "icewm"},
+    "closes on Alt+F4": {"openbox", "xfwm4", "metacity", "kwin", "icewm", "gnome", "plasma"},
 }
 
 
@@ -701,7 +701,7 @@ CHECKS = [
 
 failed = passed = 0
 for name, check in CHECKS:
-    if check is check_runs_on_xwayland and WM != "weston":
+    if check is check_runs_on_xwayland and not os.environ.get("WAYLAND_DISPLAY"):
         continue
     if ONLY and not any(part in name for part in ONLY):
         continue

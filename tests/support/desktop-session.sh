@@ -3,10 +3,11 @@
 # Runs COMMAND inside a private headless desktop: Xvfb with a window manager, and on
 # request the accessibility bus; every process started and stopped by PID.
 # desktop-session.sh [--wm NAME] [--screen WxH] [--a11y] [--run-dir DIR] COMMAND [ARGS...]
-#   --wm      openbox (default), xfwm4, metacity, kwin, icewm, or weston (Weston nested
-#             in Xvfb with XWayland: COMMAND's DISPLAY is XWayland's, WAYLAND_DISPLAY is
-#             set, and INPUT_DISPLAY names the Xvfb through which keys and clicks reach
-#             Weston's seat)
+#   --wm      openbox (default), xfwm4, metacity, kwin, icewm, or a Wayland compositor
+#             nested in Xvfb with XWayland: weston, gnome (GNOME Shell) or plasma (KDE's
+#             kwin_wayland). For those COMMAND's DISPLAY is XWayland's (with its
+#             XAUTHORITY), WAYLAND_DISPLAY is set, and INPUT_DISPLAY names the Xvfb
+#             through which keys and clicks reach the compositor's seat
 #   --screen  the X screen's size, 1024x768 by default
 #   --a11y    a session bus with the AT-SPI bus and registry (a session bus is also
 #             started for the window managers that need one)
@@ -25,7 +26,7 @@ while [ $# -gt 0 ]; do
   esac
 done
 [ $# -gt 0 ] || { echo "usage: $0 [--wm NAME] [--screen WxH] [--a11y] [--run-dir DIR] COMMAND..." >&2; exit 2; }
-case $WM in openbox|xfwm4|metacity|kwin|icewm|weston) ;; *) echo "unknown window manager: $WM" >&2; exit 2 ;; esac
+case $WM in openbox|xfwm4|metacity|kwin|icewm|weston|gnome|plasma) ;; *) echo "unknown window manager: $WM" >&2; exit 2 ;; esac
 mkdir -p "$BASE"
 RT=$(mktemp -d "$(realpath "$BASE")/rt.XXXXXX") && chmod 700 "$RT"
 # keep every file the stack writes (bus sockets, dconf, the WM's settings, Qt) inside $RT
@@ -33,8 +34,10 @@ export XDG_RUNTIME_DIR=$RT XDG_CACHE_HOME=$RT/cache XDG_CONFIG_HOME=$RT/config
 mkdir -p "$XDG_CONFIG_HOME"
 # the other window managers keep settings under HOME as well
 [ "$WM" = openbox ] || { export HOME=$RT/home; mkdir -p "$HOME"; }
-unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS WAYLAND_DISPLAY INPUT_DISPLAY
+unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS WAYLAND_DISPLAY INPUT_DISPLAY XAUTHORITY
+HERE=$(dirname "$(realpath "$0")")
 PIDS=()
+XWAYLAND_NUMBER=
 ms() { echo $(( $(date +%s%N) / 1000000 )); }
 T0=$(ms)
 log() { [ -n "${HEADLESS_VERBOSE:-}" ] && echo "[$(( $(ms) - T0 )) ms] $*" >&2; return 0; }
@@ -50,6 +53,14 @@ cleanup() {   # TERM the command first, then all helpers at once; KILL whatever 
     [ ${#left[@]} -eq 0 ] && break; sleep 0.02
   done
   for p in ${left[@]+"${left[@]}"}; do kill -KILL "$p" 2>/dev/null; echo "pid $p needed SIGKILL" >&2; done
+  # A compositor killed, or one that leaves them (KWin), leaves its X display's lock
+  # and socket behind.
+  if [ -n "$XWAYLAND_NUMBER" ]; then
+    for n in "$XWAYLAND_NUMBER" $((XWAYLAND_NUMBER + 1)); do
+      p=$(tr -dc 0-9 <"/tmp/.X$n-lock" 2>/dev/null)
+      if [ -n "$p" ] && gone "$p"; then rm -f "/tmp/.X$n-lock" "/tmp/.X11-unix/X$n"; fi
+    done
+  fi
   [ -n "${HEADLESS_KEEP:-}" ] || rm -rf "$RT"
 }
 trap cleanup EXIT
@@ -76,12 +87,22 @@ wait_for 30000 grep -q . "$RT/display" || exit 1   # slow on a loaded machine
 export DISPLAY=":$(head -1 "$RT/display")"
 log "Xvfb on $DISPLAY"
 # 2. private session bus as a direct child (--nofork); address arrives on fd 4
-if [ -n "$A11Y" ] || [[ $WM == xfwm4 || $WM == metacity || $WM == kwin ]]; then
+if [ -n "$A11Y" ] || [[ $WM == xfwm4 || $WM == metacity || $WM == kwin || $WM == gnome || $WM == plasma ]]; then
   dbus-daemon --session --nofork --nopidfile --print-address=4 4>"$RT/bus" >"$RT/dbus.log" 2>&1 &
   PIDS+=($!)
   wait_for 10000 grep -q . "$RT/bus" || exit 1
   export DBUS_SESSION_BUS_ADDRESS=$(head -1 "$RT/bus")
 fi
+# An X display number for a compositor's XWayland, and the one after it (GNOME takes
+# both): free, and apart from the ones Xvfb takes from 0 up.
+free_display_pair() {
+  local n i
+  for i in $(seq 0 49); do
+    n=$(( 200 + 2 * ( ($$ + i) % 50 ) ))
+    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X$((n + 1))-lock" ] || { echo "$n"; return; }
+  done
+  return 1
+}
 # 3. window manager (or compositor), ready once it has announced itself
 case $WM in
   openbox) openbox --sm-disable >"$RT/wm.log" 2>&1 & ;;
@@ -94,6 +115,30 @@ case $WM in
   weston)
     weston --backend=x11-backend.so --use-pixman --width="${SCREEN%x*}" --height="${SCREEN#*x}" \
       --socket=wl-plavlennia --idle-time=0 --xwayland --log="$RT/wm.log" >/dev/null 2>&1 & ;;
+  gnome)
+    # GNOME Shell leaves at once without a system bus (it asks logind for the seat): a
+    # private bus stands in for it. Its Xwayland goes on a chosen display through the
+    # compositor's own override, called from a preloaded library built here.
+    dbus-daemon --session --nofork --nopidfile --address="unix:path=$RT/system_bus" >"$RT/system-bus.log" 2>&1 &
+    PIDS+=($!)
+    export DBUS_SYSTEM_BUS_ADDRESS=unix:path=$RT/system_bus
+    wait_for 10000 test -S "$RT/system_bus" || exit 1
+    gcc -shared -fPIC -o "$RT/mutter-display.so" "$HERE/mutter-display.c" -ldl || exit 1
+    XWAYLAND_NUMBER=$(free_display_pair) || { echo "no free X display" >&2; exit 1; }
+    export XDG_CURRENT_DESKTOP=GNOME   # its settings for GNOME sessions (modal dialogs attached…)
+    MUTTER_X_DISPLAY=$XWAYLAND_NUMBER LD_PRELOAD=$RT/mutter-display.so \
+      MUTTER_DEBUG_DUMMY_MODE_SPECS=$SCREEN \
+      gnome-shell --wayland --nested --unsafe-mode --wayland-display wl-plavlennia >"$RT/wm.log" 2>&1 & ;;
+  plasma)
+    # The installed kwin_wayland carries a file capability that a container may not
+    # grant (exec fails); a copy carries none. Its Xwayland's display is set up as KDE's
+    # own launcher does, on a chosen number.
+    cp "$(command -v kwin_wayland)" "$RT/kwin_wayland" || exit 1
+    XWAYLAND_NUMBER=$(free_display_pair) || { echo "no free X display" >&2; exit 1; }
+    export XDG_CURRENT_DESKTOP=KDE
+    KWIN_COMPOSE=Q python3 "$HERE/xwayland-display.py" "$XWAYLAND_NUMBER" "$RT/xauthority" \
+      "$RT/kwin_wayland" --x11-display "$DISPLAY" --width "${SCREEN%x*}" --height "${SCREEN#*x}" \
+      --socket wl-plavlennia --no-lockscreen --xwayland >"$RT/wm.log" 2>&1 & ;;
 esac
 PIDS+=($!)
 if [ "$WM" = weston ]; then
@@ -106,6 +151,26 @@ if [ "$WM" = weston ]; then
   # machine): pushed into one corner and then the other, the pointer is where the X
   # server's is from then on.
   DISPLAY=$INPUT_DISPLAY xdotool mousemove "${SCREEN%x*}" "${SCREEN#*x}" sleep 0.1 mousemove 0 0 sleep 0.1
+elif [ "$WM" = gnome ] || [ "$WM" = plasma ]; then
+  export INPUT_DISPLAY=$DISPLAY WAYLAND_DISPLAY=wl-plavlennia DISPLAY=:$XWAYLAND_NUMBER
+  if [ "$WM" = gnome ]; then
+    wait_for 60000 compgen -G "$RT/.mutter-Xwaylandauth.*" || { cat "$RT/wm.log" >&2; exit 1; }
+    XAUTHORITY=$(compgen -G "$RT/.mutter-Xwaylandauth.*" | head -1)
+  else
+    XAUTHORITY=$RT/xauthority
+  fi
+  export XAUTHORITY
+  wait_for 60000 wm_ready || { cat "$RT/wm.log" >&2; exit 1; }
+  if [ "$WM" = gnome ]; then
+    # It starts in the overview, as a fresh session does; a pupil's desktop shows windows.
+    shell_says() {   # shell_says EXPRESSION: GNOME Shell's script finds it true
+      gdbus call --session --dest org.gnome.Shell --object-path /org/gnome/Shell \
+        --method org.gnome.Shell.Eval "$1" | grep -q "'true'"
+    }
+    wait_for 30000 shell_says '!Main.layoutManager._startingUp' || exit 1
+    shell_says 'Main.overview.hide(); true'
+    wait_for 10000 shell_says '!Main.overview.visible' || exit 1
+  fi
 else
   wait_for 60000 wm_ready || { cat "$RT/wm.log" >&2; exit 1; }   # slow on a loaded machine
 fi
