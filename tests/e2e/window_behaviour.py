@@ -15,6 +15,7 @@ Usage: window_behaviour.py PROGRAM ARTIFACT_DIR [CHECK-NAME-PART ...]
 """
 import os
 import random
+import signal
 import subprocess
 import sys
 import time
@@ -327,7 +328,9 @@ def check_ordinary_stacking_hints(p):
     # Hidden and shown again, a window is still off the task bar.
     p.wait_active(question, "the question active")
     click(question, *M_CHOICE)
-    click(p.shown(MASS), *BACK)
+    mass = p.shown(MASS)
+    p.wait_active(mass, "the calculator active")  # placed and ready for the click
+    click(mass, *BACK)
     p.gone(MASS)
     p.wait_active(p.main, "the main window active after Спочатку")
     off_task_bar(f"{QUESTION}, shown again", p.open_from_main())
@@ -411,52 +414,33 @@ def check_main_comes_to_front(p):
         p.wait_in_front(calculator, p.main, "the calculator in front again")
 
 
-class Spy:
-    """Every value a property of the window takes from now on, as the X server reports
-    its changes (xprop -spy), so that a state the program undoes at once is still seen."""
-    def __init__(self, wid, name):
-        self.path = os.path.join(ARTIFACTS, f"{WM}-spy-{name}.txt")
-        self.name = name
-        self.out = open(self.path, "w")
-        self.process = subprocess.Popen(["xprop", "-spy", "-id", wid, name], stdout=self.out,
-                                        stderr=subprocess.DEVNULL)
-        wait_for(f"xprop spying on {name}", lambda: self.text(), 4)  # the value it starts from
-
-    def text(self):
-        with open(self.path) as seen:
-            return seen.read()
-
-    def stop(self):
-        self.process.terminate()
-        self.process.wait()
-        self.out.close()
-        return self.text()
-
-
 WM_ACTIONS = (  # what the pupil can do to a window through its frame, done as a pager does
-    ("minimised", "iconifies tool windows", "WM_STATE", "Iconic", lambda w: attempt("xdotool", "windowminimize", w),
+    ("minimised", "iconifies tool windows", lambda w: attempt("xdotool", "windowminimize", w),
      lambda w: not iconic(w)),
-    ("rolled up", "shades", "_NET_WM_STATE", "_NET_WM_STATE_SHADED",
-     lambda w: attempt("wmctrl", "-i", "-r", w, "-b", "add,shaded"), lambda w: not shaded(w)),
+    ("rolled up", "shades", lambda w: attempt("wmctrl", "-i", "-r", w, "-b", "add,shaded"),
+     lambda w: not shaded(w)),
 )
 
 
 def check_tool_window_never_lost(p):
     """A calculator that the window manager minimises or rolls up (where it does) comes
     straight back, whole, in front and active: it has no task-bar entry, and its marked
-    choice in Питання opens nothing."""
+    choice in Питання opens nothing. The program is held still while the window manager
+    acts, so that what the window manager did is seen before the program undoes it."""
     calculator = p.open_calculator()
-    for how, fact, name, state, do, undone in WM_ACTIONS:
+    for how, fact, do, undone in WM_ACTIONS:
         p.wait_in_front(calculator, p.main, f"the calculator in front before being {how}")
-        spy = Spy(calculator, name)
-        do(calculator)
+        os.kill(p.process.pid, signal.SIGSTOP)
         try:
-            wait_for(f"{how} by the window manager", lambda: state in spy.text(), 1.5)
-        except TimeoutError:
-            pass
-        seen = spy.stop()
-        assert (state in seen) == does(fact), \
-            f"{how}: the window manager did {'' if state in seen else 'not '}do it ({seen!r})"
+            do(calculator)
+            try:
+                wait_for(f"{how} by the window manager", lambda: not undone(calculator), 1.5)
+                done = True
+            except TimeoutError:
+                done = False
+        finally:
+            os.kill(p.process.pid, signal.SIGCONT)
+        assert done == does(fact), f"{how}: the window manager did {'' if done else 'not '}do it"
         wait_for(f"the calculator back after being {how}", lambda: mapped(calculator) and undone(calculator), 4)
         p.wait_in_front(calculator, p.main, f"the calculator in front after being {how}")
 
@@ -464,15 +448,15 @@ def check_tool_window_never_lost(p):
 def check_show_brings_back(p):
     """Show brings back the sizeable window minimised or rolled up: whole, in front,
     active."""
-    def show_triangle():
-        click_main_edge(p)
-        p.wait_active(p.main, "the main window active")
+    def show_triangle(after=""):
+        click_title(p.main)  # clear of the triangle, wherever the window manager puts it
+        p.wait_active(p.main, f"the main window active{after}")
         key("F10")
         p.menu_in_keyboard_mode("F10 in the main window")
         key("Escape", "Left", "Down", "Return")  # "Довідка", "Магічний трикутник"
         return p.shown("Магічний трикутник")
     triangle = show_triangle()
-    for how, _, _, _, do, undone in WM_ACTIONS:
+    for how, _, do, undone in WM_ACTIONS:
         fact = {"minimised": "iconifies sizeable windows", "rolled up": "shades sizeable windows"}[how]
         do(triangle)
         try:
@@ -483,7 +467,7 @@ def check_show_brings_back(p):
         assert done == does(fact), f"{how}: the window manager did {'' if done else 'not '}do it"
         if not done:
             continue
-        show_triangle()
+        show_triangle(f" after the triangle was {how}")
         wait_for(f"the triangle back on screen after {how}", lambda: mapped(triangle) and undone(triangle), 4)
         p.wait_in_front(triangle, p.main, f"the triangle in front after being {how}")
 
@@ -685,7 +669,6 @@ CHECKS = [
     ("no icon of the program's on tool windows", check_no_tool_icon),
     ("the magic triangle: sizeable, with icon, minimise and maximise", check_sizeable_window),
     ("the main window comes in front of a tool window", check_main_comes_to_front),
-    ("a tool window minimised or rolled up comes straight back", check_tool_window_never_lost),
     ("Show brings back a minimised or rolled-up window", check_show_brings_back),
     ("Спочатку brings back the minimised main window", check_back_restores_main),
     ("the error box gives the activation back", check_error_box),
@@ -697,6 +680,9 @@ CHECKS = [
     ("F10 at random moments", check_f10_at_random_moments),
     ("the mouse wheel over the substance list chooses nothing", check_wheel_chooses_nothing),
     ("a new result shows its beginning", check_result_shows_beginning),
+    # Last: KWin on Wayland, having rolled up a window of a program held still, activates
+    # no window of the next program that is clicked.
+    ("a tool window minimised or rolled up comes straight back", check_tool_window_never_lost),
 ]
 
 failed = passed = 0

@@ -57,7 +57,7 @@ cleanup() {   # TERM the command first, then all helpers at once; KILL whatever 
   # and socket behind.
   if [ -n "$XWAYLAND_NUMBER" ]; then
     for n in "$XWAYLAND_NUMBER" $((XWAYLAND_NUMBER + 1)); do
-      p=$(tr -dc 0-9 <"/tmp/.X$n-lock" 2>/dev/null)
+      p=$(tr -dc 0-9 2>/dev/null <"/tmp/.X$n-lock")
       if [ -n "$p" ] && gone "$p"; then rm -f "/tmp/.X$n-lock" "/tmp/.X11-unix/X$n"; fi
     done
   fi
