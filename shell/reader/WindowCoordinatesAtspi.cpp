@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QWindow>
+#include <algorithm>
 
 #include "shell/reader/DevicePixels.h"
 #include "shell/reader/WindowCoordinates.h"
@@ -16,6 +17,7 @@ namespace {
 constexpr char kConnection[] = "a11y";  // the toolkit's connection to the accessibility bus
 constexpr char kTree[] = "/org/a11y/atspi/accessible";
 constexpr char kComponent[] = "org.a11y.atspi.Component";
+constexpr char kText[] = "org.a11y.atspi.Text";
 constexpr uint kScreenCoordinates = 0;
 constexpr uint kWindowCoordinates = 1;
 
@@ -57,6 +59,19 @@ QRect DeviceBox(QAccessibleInterface *node, uint coordinates) {
     return box.translated(-OnDevice(TopLevel(node)->rect(), window).topLeft());
 }
 
+// The box of the characters from `start` up to `end` of the node's text in device pixels,
+// as DeviceBox gives the node's own.
+QRect DeviceTextBox(QAccessibleInterface *node, int start, int end, uint coordinates) {
+    QAccessibleTextInterface *text = node->textInterface();
+    QRect box;
+    for (int offset = start; offset < std::max(end, start + 1); ++offset)
+        box |= text->characterRect(offset);
+    const QWindow *window = WindowOf(node);
+    box = OnDevice(box, window);
+    if (coordinates != kWindowCoordinates) return box;
+    return box.translated(-OnDevice(TopLevel(node)->rect(), window).topLeft());
+}
+
 // A point given in device pixels, on the screen or in the node's window, in the
 // toolkit's scaled screen coordinates.
 QPoint ScaledOnScreen(QAccessibleInterface *node, QPoint point, uint coordinates) {
@@ -85,6 +100,7 @@ class WindowCoordinatesLayer : public QDBusVirtualObject {
     // these requests are answered here in device pixels. At ratio 1 the toolkit's own
     // answers in screen coordinates are right and stay its own.
     bool answered(const QDBusMessage &message, const QDBusConnection &connection) const {
+        if (message.interface() == QLatin1String(kText)) return answeredText(message, connection);
         if (message.interface() != QLatin1String(kComponent)) return false;
         const QString member = message.member();
         const QVariantList args = message.arguments();
@@ -117,6 +133,33 @@ class WindowCoordinatesLayer : public QDBusVirtualObject {
             connection.send(
                 message.createReply(box.contains(args.at(0).toInt(), args.at(1).toInt())));
         }
+        return true;
+    }
+
+    // The same for the places of characters: a magnifier follows the caret by them.
+    bool answeredText(const QDBusMessage &message, const QDBusConnection &connection) const {
+        const QString member = message.member();
+        const QVariantList args = message.arguments();
+        const bool character = member == QLatin1String("GetCharacterExtents") && args.size() == 2;
+        const bool range = member == QLatin1String("GetRangeExtents") && args.size() == 3;
+        const bool atPoint = member == QLatin1String("GetOffsetAtPoint") && args.size() == 3;
+        if (!character && !range && !atPoint) return false;
+        QAccessibleInterface *node = ByPath(message.path());
+        if (!node || !node->isValid() || !node->textInterface()) return false;
+        const uint coordinates = args.last().toUInt();
+        if (coordinates != kWindowCoordinates && RatioOf(node) == 1) return false;
+        if (atPoint) {
+            const QPoint point =
+                ScaledOnScreen(node, {args.at(0).toInt(), args.at(1).toInt()}, coordinates);
+            QDBusMessage scaled = message;
+            scaled.setArguments({point.x(), point.y(), kScreenCoordinates});
+            return toolkit_ && toolkit_->handleMessage(scaled, connection);
+        }
+        const int start = args.at(0).toInt();
+        const QRect box =
+            DeviceTextBox(node, start, range ? args.at(1).toInt() : start + 1, coordinates);
+        connection.send(
+            message.createReply(QVariantList{box.x(), box.y(), box.width(), box.height()}));
         return true;
     }
 

@@ -142,7 +142,19 @@ def at_scale(scale):
             shown = wait_for("the magic triangle", lambda: shown_window(app, TRIANGLE))
             check(showing_scroll_bars(shown), f"{scale}: the magic triangle shows no scroll bars at {box}")
         screenshot(triangle, os.path.join(ARTIFACTS, f"triangle-{SCREEN[0]}x{SCREEN[1]}-at-{int(scale * 100)}.png"))
-        check_reader(app, triangle, TRIANGLE, scale)
+        reader_window, corner = check_reader(app, triangle, TRIANGLE, scale)
+        # A character's box, as a magnifier follows the text: within its label's box, in
+        # device pixels too, on the desktop and in window coordinates.
+        label = find(reader_window, pyatspi.ROLE_LABEL, "Це метод, що допомагає виводити формули.")
+        outer_box = extents(label, pyatspi.DESKTOP_COORDS)
+        text = label.queryText()
+        first = tuple(text.getCharacterExtents(0, pyatspi.DESKTOP_COORDS))
+        check(first[2] > 0 and outer_box[0] <= first[0] <= outer_box[0] + 2 and
+              outer_box[1] <= first[1] and first[1] + first[3] <= outer_box[1] + outer_box[3],
+              f"{scale}: the first letter at {first}, its label at {outer_box}")
+        inside = tuple(text.getCharacterExtents(0, pyatspi.WINDOW_COORDS))
+        check(inside == (first[0] - corner[0], first[1] - corner[1], first[2], first[3]),
+              f"{scale}: the first letter at {inside} in window coordinates, {first} on the desktop")
         print(f"{scale}: main {outer(main)}, question {outer(question)}, magic triangle {box}")
     finally:
         process.kill()
