@@ -6,6 +6,9 @@
 // NativeFrameWindows.cpp, NativeFrameNone.cpp).
 #include <QtCore/qnamespace.h>
 
+#include <QList>
+#include <functional>
+
 class QObject;
 class QWidget;
 
@@ -45,3 +48,25 @@ void WatchKeyboardTakenAway(QObject *owner, void (*taken)(QObject *owner));
 // Whether the X server has given the window the keyboard focus (the toolkit may count a
 // window active before the window manager has made it so). True where there is no X.
 bool HasKeyboardFocus(const QWidget *window);
+
+// A window of the program as the window manager should list it once it has dealt with
+// everything the program asked: a window on screen (minimised or not) is managed, a
+// hidden or destroyed one is not.
+struct ExpectedClient {
+    unsigned long window;
+    bool managed;
+};
+
+// Whether the window manager has caught up with the program's showing and hiding of
+// these windows (read from its list of managed windows). True where it keeps no such list.
+bool WindowManagerCaughtUp(const QList<ExpectedClient> &windows);
+
+// Whether the window manager names the window as the active one. True where it names none.
+bool WindowManagerCountsActive(const QWidget *window);
+
+// Has the X server stamp a change on the window, so that the toolkit's next request for
+// it (an activation) carries the server's time of now rather than that of the last
+// event the toolkit saw: a window manager refuses an activation dated before its own
+// latest one. Runs `then` once the toolkit has seen the change (at once where there is
+// no X).
+void WithFreshServerTime(QWidget *window, std::function<void()> then);

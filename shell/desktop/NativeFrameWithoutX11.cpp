@@ -2,7 +2,8 @@
 // The requests only an X11 window manager answers, where the toolkit has no X11
 // (Windows, a browser): no window is rolled up, no grab takes the keyboard unseen, the
 // toolkit's active window is the one with the keyboard, and a minimised window is
-// restored in place.
+// restored in place; there is no window manager to catch up with, and no server time
+// to date a request by.
 #include <QWidget>
 
 #include "shell/desktop/NativeFrame.h"
@@ -18,3 +19,9 @@ void Unminimise(QWidget *window) {
 void WatchKeyboardTakenAway(QObject *, void (*)(QObject *)) {}
 
 bool HasKeyboardFocus(const QWidget *window) { return window->isActiveWindow(); }
+
+bool WindowManagerCaughtUp(const QList<ExpectedClient> &) { return true; }
+
+bool WindowManagerCountsActive(const QWidget *) { return true; }
+
+void WithFreshServerTime(QWidget *, std::function<void()> then) { then(); }

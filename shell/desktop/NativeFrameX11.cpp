@@ -8,10 +8,12 @@
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QHash>
+#include <QList>
 #include <QPointer>
 #include <QWidget>
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 #include "shell/desktop/NativeFrame.h"
 
@@ -193,4 +195,98 @@ bool HasKeyboardFocus(const QWidget *window) {
     const bool focused = reply->focus == xcb_window_t(window->internalWinId());
     std::free(reply);
     return focused;
+}
+
+namespace {
+// The root window's property of window ids, or nothing if the window manager keeps none.
+std::optional<QList<xcb_window_t>> RootWindowList(xcb_connection_t *connection, const char *name) {
+    const xcb_atom_t atom = Atom(connection, name);
+    if (atom == XCB_ATOM_NONE) return std::nullopt;
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(
+        connection,
+        xcb_get_property(connection, 0, RootOf(connection), atom, XCB_ATOM_WINDOW, 0, 4096),
+        nullptr);
+    if (!reply) return std::nullopt;
+    std::optional<QList<xcb_window_t>> windows;
+    if (reply->type == XCB_ATOM_WINDOW && reply->format == 32) {
+        const auto *ids = static_cast<const xcb_window_t *>(xcb_get_property_value(reply));
+        windows.emplace(ids, ids + xcb_get_property_value_length(reply) / 4);
+    }
+    std::free(reply);
+    return windows;
+}
+}  // namespace
+
+bool WindowManagerCaughtUp(const QList<ExpectedClient> &windows) {
+    xcb_connection_t *connection = X11Connection();
+    if (!connection) return true;
+    const auto managed = RootWindowList(connection, "_NET_CLIENT_LIST");
+    if (!managed) return true;
+    for (const ExpectedClient &client : windows)
+        if (managed->contains(xcb_window_t(client.window)) != client.managed) return false;
+    return true;
+}
+
+bool WindowManagerCountsActive(const QWidget *window) {
+    xcb_connection_t *connection = X11Connection();
+    if (!connection) return true;
+    const auto active = RootWindowList(connection, "_NET_ACTIVE_WINDOW");
+    if (!active || active->isEmpty()) return true;
+    return window->testAttribute(Qt::WA_WState_Created) &&
+           active->first() == xcb_window_t(window->internalWinId());
+}
+
+namespace {
+// Waits for the stamped changes; the toolkit takes the server's time from each property
+// change it handles, just after this filter has seen it.
+class ServerTimeWatch : public QAbstractNativeEventFilter {
+  public:
+    void await(xcb_window_t window, xcb_atom_t atom, std::function<void()> then) {
+        atom_ = atom;
+        waiting_.append({window, std::move(then)});
+    }
+    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override {
+        if (waiting_.isEmpty() || type != "xcb_generic_event_t") return false;
+        const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        if ((event->response_type & ~0x80) != XCB_PROPERTY_NOTIFY) return false;
+        const auto *change = static_cast<const xcb_property_notify_event_t *>(message);
+        if (change->atom != atom_) return false;
+        for (qsizetype i = 0; i < waiting_.size(); ++i) {
+            if (waiting_[i].window != change->window) continue;
+            QMetaObject::invokeMethod(qApp, std::move(waiting_[i].then), Qt::QueuedConnection);
+            waiting_.removeAt(i);
+            break;
+        }
+        return false;
+    }
+
+  private:
+    struct Waiting {
+        xcb_window_t window;
+        std::function<void()> then;
+    };
+    xcb_atom_t atom_ = XCB_ATOM_NONE;
+    QList<Waiting> waiting_;
+};
+}  // namespace
+
+void WithFreshServerTime(QWidget *window, std::function<void()> then) {
+    xcb_connection_t *connection = X11Connection();
+    const xcb_atom_t atom =
+        connection ? Atom(connection, "_PLAVLENNIA_TIME_STAMP") : xcb_atom_t(XCB_ATOM_NONE);
+    if (atom == XCB_ATOM_NONE || !window->testAttribute(Qt::WA_WState_Created)) {
+        then();
+        return;
+    }
+    static ServerTimeWatch *watch = nullptr;
+    if (!watch) {
+        watch = new ServerTimeWatch;
+        qApp->installNativeEventFilter(watch);
+    }
+    const auto id = xcb_window_t(window->internalWinId());
+    watch->await(id, atom, std::move(then));
+    // Appending nothing changes nothing, yet the server reports the change with its time.
+    xcb_change_property(connection, XCB_PROP_MODE_APPEND, id, atom, XCB_ATOM_CARDINAL, 32, 0,
+                        nullptr);
+    xcb_flush(connection);
 }

@@ -4,11 +4,10 @@
 #include <QApplication>
 #include <QEvent>
 #include <QList>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
-#include <memory>
 
+#include "shell/desktop/ActivationGuard.h"
 #include "shell/desktop/NativeFrame.h"
 
 namespace {
@@ -68,6 +67,8 @@ void BringBack(QWidget *window) {
 
 QWidget *AwaitedActivation() { return Requested(); }
 
+unsigned BringBackCount() { return RequestCount(); }
+
 QWidget *MostRecentVisibleWindow(const QWidget *except) {
     for (const QPointer<QWidget> &window : RecentFirst())
         if (window != except && OnScreen(window)) return window;
@@ -81,39 +82,14 @@ void RankAbove(QWidget *window, const QWidget *than) {
     order.move(at, before);
 }
 
-namespace {
-// Some window managers (xfwm4, openbox) activate a window of their own choosing once a
-// window has gone away, some of them only after a moment; answering their first choice
-// (or, if they make none, a short wait) puts the pupil's window back on top of it.
-void KeepActive(QPointer<QWidget> window) {
-    auto connection = std::make_shared<QMetaObject::Connection>();
-    auto settle = [window, connection, asked = RequestCount()](QWindow *focused) {
-        QObject::disconnect(*connection);
-        *connection = {};
-        // A window the program has shown since (the pupil's next step) stays active.
-        if (RequestCount() != asked) return;
-        if (OnScreen(window) && (!focused || focused != window->windowHandle())) BringBack(window);
-    };
-    *connection = QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp,
-                                   [settle](QWindow *focused) {
-                                       if (focused) settle(focused);
-                                   });
-    QTimer::singleShot(500, qApp, [connection, settle] {
-        if (*connection) settle(QGuiApplication::focusWindow());
-    });
-}
-}  // namespace
-
 void ActivateNextAfter(QWidget *leaving) {
     QWidget *next = Requested() != leaving && OnScreen(Requested())
                         ? Requested().data()
                         : MostRecentVisibleWindow(leaving);
-    // Asked for only once the window manager has made its own choice: asked for at
-    // once, the request can be granted and then overridden by that choice.
-    if (next) KeepActive(next);
+    if (next) KeepActiveUntilSettled(next);
 }
 
 void ReturnActivationTo(QPointer<QWidget> before) {
     if (!OnScreen(before)) before = MostRecentVisibleWindow();
-    if (before) KeepActive(before);
+    if (before) KeepActiveUntilSettled(before);
 }

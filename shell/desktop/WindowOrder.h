@@ -15,6 +15,10 @@ void FollowWindowOrder();
 // minimised, raised above the program's other windows and made active.
 void BringBack(QWidget *window);
 
+// How many times BringBack has been called: a wait for the window manager that began
+// at one count is overtaken by any request made after it.
+unsigned BringBackCount();
+
 // Called when `leaving` is hidden while it is the active window: activates the window
 // asked for last (by BringBack) if it is still waiting for the window manager, or else
 // the most recently active visible window of the program.

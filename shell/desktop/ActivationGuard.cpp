@@ -1,0 +1,165 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/desktop/ActivationGuard.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+#include "shell/desktop/NativeFrame.h"
+#include "shell/desktop/WindowOrder.h"
+
+namespace {
+// How often the guard looks at what the window manager has done.
+constexpr int kLookEveryMs = 40;
+// Once the window manager has caught up and left the window active, the guard watches a
+// little longer for a choice it makes just after (in the same step of its own).
+constexpr qint64 kSettledForMs = 100;
+// Asked again when the window manager has neither granted nor refused for this long.
+constexpr qint64 kAskAgainAfterMs = 500;
+// A window manager that refuses every request is left alone after this many, and one
+// that never seems to catch up after this long.
+constexpr int kMaxRequests = 8;
+constexpr qint64 kGiveUpAfterMs = 5000;
+
+bool IsProgramWindow(const QWindow *window) {
+    if (!window) return false;
+    const Qt::WindowType type = window->type();
+    if (type == Qt::Popup || type == Qt::ToolTip) return false;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (widget->windowHandle() == window) return true;
+    return false;
+}
+
+class Guard : public QObject {
+  public:
+    using QObject::QObject;
+    void follow() {
+        connect(qApp, &QGuiApplication::focusWindowChanged, this, &Guard::focusMoved);
+        connect(&look_, &QTimer::timeout, this, &Guard::look);
+        look_.setInterval(kLookEveryMs);
+        qApp->installEventFilter(this);
+    }
+
+    void start(QWidget *window) {
+        wanted_ = window;
+        asked_ = BringBackCount();
+        requests_ = 0;
+        asking_ = false;
+        settledSince_.invalidate();
+        lastRequest_.start();
+        started_.start();
+        // Every window the program has: the window manager has caught up once it lists
+        // exactly those on screen, the one just hidden (or destroyed, the error box) not.
+        clients_.clear();
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (widget->testAttribute(Qt::WA_WState_Created) && widget->windowHandle() &&
+                IsProgramWindow(widget->windowHandle()))
+                clients_.append({widget, widget->internalWinId()});
+        look_.start();
+        // A minimised window comes back only when asked; otherwise the window manager may
+        // already have made its choice.
+        if (window->isMinimized())
+            ask();
+        else
+            focusMoved(QGuiApplication::focusWindow());
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        // The pupil's click: whatever becomes active now is the pupil's choice. (Keys choose
+        // no window: typed at once, they go to the window kept active.)
+        if (active() && event->type() == QEvent::MouseButtonPress && event->spontaneous() &&
+            watched->isWindowType())
+            stop();
+        return false;
+    }
+
+  private:
+    bool active() const { return look_.isActive(); }
+    void stop() { look_.stop(); }
+
+    // The program asked for another window since: that is the pupil's next step.
+    bool overtaken() {
+        if (BringBackCount() == asked_ && wanted_ && wanted_->isVisible()) return false;
+        stop();
+        return true;
+    }
+
+    void ask() {
+        if (asking_) return;
+        if (++requests_ > kMaxRequests) {
+            stop();
+            return;
+        }
+        asking_ = true;
+        lastRequest_.start();
+        settledSince_.invalidate();
+        // Dated now, the request comes after the window manager's own choice.
+        WithFreshServerTime(wanted_, [this, wanted = wanted_] {
+            asking_ = false;
+            if (!active() || wanted != wanted_ || overtaken()) return;
+            BringBack(wanted_);
+            asked_ = BringBackCount();
+            lastRequest_.start();
+        });
+    }
+
+    void focusMoved(QWindow *focused) {
+        if (!active() || overtaken()) return;
+        if (focused && focused != wanted_->windowHandle() && focused->isVisible() &&
+            IsProgramWindow(focused))
+            ask();
+    }
+
+    bool caughtUp() const {
+        QList<ExpectedClient> expected;
+        for (const auto &client : clients_)
+            expected.append({client.id, client.widget && client.widget->isVisible()});
+        return WindowManagerCaughtUp(expected);
+    }
+
+    void look() {
+        if (overtaken()) return;
+        if (started_.elapsed() >= kGiveUpAfterMs) {
+            stop();
+            return;
+        }
+        // The stamp of an earlier request got lost: ask anew.
+        if (asking_ && lastRequest_.elapsed() >= kAskAgainAfterMs) asking_ = false;
+        const bool activeNow = HasKeyboardFocus(wanted_) && WindowManagerCountsActive(wanted_);
+        if (activeNow && caughtUp()) {
+            if (!settledSince_.isValid())
+                settledSince_.start();
+            else if (settledSince_.elapsed() >= kSettledForMs)
+                stop();
+            return;
+        }
+        settledSince_.invalidate();
+        if (!activeNow && lastRequest_.elapsed() >= kAskAgainAfterMs) ask();
+    }
+
+    struct Client {
+        QPointer<QWidget> widget;
+        unsigned long id;
+    };
+    QPointer<QWidget> wanted_;
+    QList<Client> clients_;
+    unsigned asked_ = 0;
+    int requests_ = 0;
+    bool asking_ = false;
+    QElapsedTimer settledSince_, lastRequest_, started_;
+    QTimer look_;
+};
+}  // namespace
+
+void KeepActiveUntilSettled(QWidget *window) {
+    static QPointer<Guard> guard;
+    if (!guard) {
+        guard = new Guard(qApp);
+        guard->follow();
+    }
+    guard->start(window);
+}
