@@ -6,11 +6,11 @@
 #include <QDBusVariant>
 #include <QVariantMap>
 
+#include "shell/reader/BusPaths.h"
 #include "shell/reader/VisibleState.h"
 
 namespace {
 constexpr char kConnection[] = "a11y";  // the toolkit's connection to the accessibility bus
-constexpr char kTree[] = "/org/a11y/atspi/accessible/";
 constexpr char kObjectEvents[] = "org.a11y.atspi.Event.Object";
 
 // The same signal the bridge sends for "showing", from the same object path.
@@ -18,7 +18,7 @@ void SendVisible(QAccessibleInterface *node, bool visible) {
     if (!node || !node->isValid() || node->role() == QAccessible::Application) return;
     QDBusConnection bus{QLatin1String(kConnection)};
     if (!bus.isConnected()) return;
-    const QString path = QLatin1String(kTree) + QString::number(QAccessible::uniqueId(node));
+    const QString path = PathOfNode(node);
     QDBusMessage signal = QDBusMessage::createSignal(path, QLatin1String(kObjectEvents),
                                                      QStringLiteral("StateChanged"));
     signal.setArguments({QStringLiteral("visible"), int(visible), 0,

@@ -10,25 +10,17 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "shell/reader/BusPaths.h"
 #include "shell/reader/DevicePixels.h"
+#include "shell/reader/ReadingFlow.h"
 #include "shell/reader/WindowCoordinates.h"
 
 namespace {
 constexpr char kConnection[] = "a11y";  // the toolkit's connection to the accessibility bus
-constexpr char kTree[] = "/org/a11y/atspi/accessible";
 constexpr char kComponent[] = "org.a11y.atspi.Component";
 constexpr char kText[] = "org.a11y.atspi.Text";
 constexpr uint kScreenCoordinates = 0;
 constexpr uint kWindowCoordinates = 1;
-
-// The accessible of an object path of the tree, or none for the application itself.
-QAccessibleInterface *ByPath(const QString &path) {
-    const QString prefix = QLatin1String(kTree) + u'/';
-    if (!path.startsWith(prefix)) return nullptr;
-    bool number = false;
-    const uint id = path.mid(prefix.size()).toUInt(&number);
-    return number ? QAccessible::accessibleInterface(id) : nullptr;
-}
 
 // The top-level window of a node: its last ancestor below the application.
 QAccessibleInterface *TopLevel(QAccessibleInterface *node) {
@@ -91,7 +83,7 @@ class WindowCoordinatesLayer : public QDBusVirtualObject {
     }
 
     bool handleMessage(const QDBusMessage &message, const QDBusConnection &connection) override {
-        if (answered(message, connection)) return true;
+        if (answered(message, connection) || AnsweredReadingFlow(message, connection)) return true;
         return toolkit_ && toolkit_->handleMessage(message, connection);
     }
 
@@ -110,7 +102,7 @@ class WindowCoordinatesLayer : public QDBusVirtualObject {
         const bool contains = member == QLatin1String("Contains") && args.size() == 3;
         const bool atPoint = member == QLatin1String("GetAccessibleAtPoint") && args.size() == 3;
         if (!extents && !position && !size && !contains && !atPoint) return false;
-        QAccessibleInterface *node = ByPath(message.path());
+        QAccessibleInterface *node = NodeAtPath(message.path());
         if (!node || !node->isValid()) return false;
         const uint coordinates = size ? kScreenCoordinates : args.last().toUInt();
         if (coordinates != kWindowCoordinates && RatioOf(node) == 1) return false;
@@ -144,7 +136,7 @@ class WindowCoordinatesLayer : public QDBusVirtualObject {
         const bool range = member == QLatin1String("GetRangeExtents") && args.size() == 3;
         const bool atPoint = member == QLatin1String("GetOffsetAtPoint") && args.size() == 3;
         if (!character && !range && !atPoint) return false;
-        QAccessibleInterface *node = ByPath(message.path());
+        QAccessibleInterface *node = NodeAtPath(message.path());
         if (!node || !node->isValid() || !node->textInterface()) return false;
         const uint coordinates = args.last().toUInt();
         if (coordinates != kWindowCoordinates && RatioOf(node) == 1) return false;
@@ -171,7 +163,7 @@ class WindowCoordinatesLayer : public QDBusVirtualObject {
 bool PutLayerInFront() {
     QDBusConnection bus{QLatin1String(kConnection)};
     if (!bus.isConnected()) return false;
-    const QString tree = QLatin1String(kTree);
+    const QString tree = QLatin1String(kReaderTree);
     auto *toolkit = qobject_cast<QDBusVirtualObject *>(bus.objectRegisteredAt(tree));
     if (!toolkit) return false;
     if (dynamic_cast<WindowCoordinatesLayer *>(toolkit)) return true;
@@ -195,7 +187,7 @@ void PutLayerInFrontOrSaySo() {
         "Cannot put the window-coordinates layer in front of the toolkit's handler at %s "
         "on the accessibility bus connection \"%s\": readers asking for boxes in window "
         "coordinates get the toolkit's answer",
-        kTree, kConnection);
+        kReaderTree, kConnection);
 }
 
 // The toolkit turns its accessibility bridge on when a reader is about, and only then

@@ -93,6 +93,11 @@ try:
     compute("680 and 2", "680", "2", r"^сповіщення L = 340\.00 кДж/кг\.", r"Можливо ця речовина Лід",
             absent=re.escape(FUSION), once=r"340\.00")
     wait_for("the result", lambda: text_of(result) == "   340.00")
+    # Say-all in an entry reads the window whole: heading, formula, prompt, the entries
+    # with their values, the result with the substance.
+    says("say-all in the mass entry", key("KP_Add"), r"^Питома теплота плавлення речовини",
+         r"L = Q / m", r"Введіть дані", r"Q = 680 кДж", r"m = 2 кг", r"L = 340\.00 кДж/кг",
+         r"Можливо ця речовина Лід")
     back_to_result("Tab to the result", "340.00", "Лід")
 
     # The decimal comma: 5,9 and 0,1 give 59 (read up to the comma, they would fault).
