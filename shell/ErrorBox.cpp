@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "shell/ModalBox.h"
 #include "shell/ProgramTitle.h"
 #include "shell/desktop/NativeFrame.h"
 #include "shell/desktop/WindowOrder.h"
@@ -66,9 +67,7 @@ void ErrorBox(const QString &message) {
         Presenter()(caption, text);
         return;
     }
-    // Owned by no window: application-modal, so every window of the program waits. The
-    // box is shown without an event loop of its own (a browser has none to give it):
-    // the handler that failed is over by the time the pupil closes the box.
+    // Owned by no window: application-modal, so every window of the program waits.
     QPointer<QWidget> before = QApplication::activeWindow();
     auto *box = new QMessageBox(QMessageBox::Critical, caption, text, QMessageBox::Ok);
     box->setWindowModality(Qt::ApplicationModal);
@@ -82,9 +81,5 @@ void ErrorBox(const QString &message) {
     }
     box->installEventFilter(new StayOnScreen(box));
     box->installEventFilter(new QuietWhenHidden(before, box));
-    QObject::connect(box, &QDialog::finished, box, [box, before] {
-        ReturnActivationTo(before);
-        box->deleteLater();
-    });
-    box->show();
+    RunModal(box, [before] { ReturnActivationTo(before); });
 }

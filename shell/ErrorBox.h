@@ -2,8 +2,8 @@
 #pragma once
 // The one place where a failure reaches the user: a modal box with the stop icon and
 // one OK button, captioned with the program title. While it is open the program's
-// other windows take no input. The box is shown and the call returns at once; when
-// the box is closed, the window the pupil was using becomes active again.
+// other windows take no input. When the box is closed, the window the pupil was using
+// becomes active again (ModalBox.h: the call returns then, or at once in a browser).
 #include <QString>
 #include <functional>
 

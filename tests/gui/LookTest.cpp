@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QProxyStyle>
 #include <QScrollBar>
+#include <QTimer>
 #include <QtTest>
 
 #include "ProgramFixture.h"
@@ -303,22 +304,29 @@ class LookTest : public QObject {
     }
 
     // The error box's buttons show their word alone, without the theme's icons. The box
-    // is up, application-modal, when the call returns, and gone when it is answered.
+    // is application-modal and gone once answered.
     void errorBoxButtonsHaveNoIcons() {
         SetErrorBoxPresenter(nullptr);
-        ErrorBox(QStringLiteral("Floating point division by zero"));
-        QWidget *box = QApplication::activeModalWidget();
-        QVERIFY(box && box->isVisible());
-        QCOMPARE(box->windowModality(), Qt::ApplicationModal);
         int buttons = 0, withIcons = 0;
-        for (QAbstractButton *button : box->findChildren<QAbstractButton *>()) {
-            ++buttons;
-            withIcons += !button->icon().isNull();
-        }
-        QTest::keyClick(box, Qt::Key_Escape);
+        Qt::WindowModality modality = Qt::NonModal;
+        QTimer watcher;  // looks at the box once it is up, then dismisses it
+        connect(&watcher, &QTimer::timeout, [&] {
+            QWidget *box = QApplication::activeModalWidget();
+            if (!box) return;
+            watcher.stop();
+            modality = box->windowModality();
+            for (QAbstractButton *button : box->findChildren<QAbstractButton *>()) {
+                ++buttons;
+                withIcons += !button->icon().isNull();
+            }
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        watcher.start(10);
+        ErrorBox(QStringLiteral("Floating point division by zero"));
+        QTRY_VERIFY(buttons > 0);
         QTRY_VERIFY(!QApplication::activeModalWidget());
         RecordErrors();
-        QVERIFY(buttons > 0);
+        QCOMPARE(modality, Qt::ApplicationModal);
         QCOMPARE(withIcons, 0);
     }
 };
