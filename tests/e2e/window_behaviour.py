@@ -13,6 +13,8 @@ Prints one row of the matrix per check and a closing count.
 
 Usage: window_behaviour.py PROGRAM ARTIFACT_DIR [CHECK-NAME-PART ...]
 """
+import ast
+import json
 import os
 import random
 import signal
@@ -367,6 +369,30 @@ def check_no_tool_icon(p):
     assert not art.strip(), f"the question window's icon is not blank: {art[:80]!r}"
 
 
+def check_top_bar_name(p):
+    """With the desktop entry installed, GNOME's top bar names the program by the entry's
+    name, having matched the windows' class to the entry."""
+    entry = [d for d in os.environ.get("XDG_DATA_DIRS", "").split(":")
+             if os.path.exists(os.path.join(d, "applications", "plavlennia.desktop"))]
+    assert entry, "no desktop entry in XDG_DATA_DIRS (the entry sets one up)"
+    click_main_edge(p)
+    p.wait_active(p.main, "the main window active")
+    name = lambda: shell_eval("Main.panel.statusArea.appMenu._label.text")
+    try:
+        wait_for("the top bar's name", lambda: name() == "Плавлення", 4)
+    except TimeoutError:
+        raise AssertionError(f"the top bar reads {name()!r}")
+
+
+def shell_eval(script):
+    """The value of a GNOME Shell script, as JSON."""
+    out = run("gdbus", "call", "--session", "--dest", "org.gnome.Shell", "--object-path", "/org/gnome/Shell",
+              "--method", "org.gnome.Shell.Eval", script)
+    ok, _, value = out.strip()[1:-1].partition(", ")
+    assert ok == "true", f"GNOME Shell could not run {script!r}: {value}"
+    return json.loads(ast.literal_eval(value)) if value.strip("'") else None
+
+
 def check_sizeable_window(p):
     click_main_edge(p)
     p.wait_active(p.main, "the main window active")
@@ -667,6 +693,7 @@ CHECKS = [
     ("allowed actions of the main and tool windows", check_allowed_actions),
     ("the program icon on the main window", check_main_icon),
     ("no icon of the program's on tool windows", check_no_tool_icon),
+    ("GNOME's top bar names the program from its desktop entry", check_top_bar_name),
     ("the magic triangle: sizeable, with icon, minimise and maximise", check_sizeable_window),
     ("the main window comes in front of a tool window", check_main_comes_to_front),
     ("Show brings back a minimised or rolled-up window", check_show_brings_back),
@@ -688,6 +715,8 @@ CHECKS = [
 failed = passed = 0
 for name, check in CHECKS:
     if check is check_runs_on_xwayland and not os.environ.get("WAYLAND_DISPLAY"):
+        continue
+    if check is check_top_bar_name and WM != "gnome":
         continue
     if ONLY and not any(part in name for part in ONLY):
         continue
