@@ -170,8 +170,16 @@ class Program:
     def open_calculator(self, title=MASS):
         question = self.open_from_main()
         self.wait_active(question, "the question active")
-        click(question, *(M_CHOICE if title == MASS else Q_CHOICE))
-        calculator = self.shown(title)
+        choice = M_CHOICE if title == MASS else Q_CHOICE
+        click(question, *choice)
+        try:
+            calculator = self.shown(title, 3)
+        except TimeoutError:
+            # A compositor shows a window a moment after the X server maps it (XWayland),
+            # and a click before then reaches what lay there: the pupil clicks again.
+            assert self.window(QUESTION), f"{title} not shown and the question gone"
+            click(question, *choice)
+            calculator = self.shown(title)
         if does("grants activation"):
             self.wait_active(calculator, f"{title} active")
         return calculator
