@@ -19,7 +19,7 @@ import pyatspi
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from desktop import (  # noqa: E402
-    active_window, app_by_pid, click, find, frame_extents, geometry, key, run,
+    active_window, app_by_pid, attempt, click, find, frame_extents, geometry, key, run,
     screenshot, shown_window, wait_for, window_id)
 
 PROGRAM, ARTIFACTS = sys.argv[1], sys.argv[2]
@@ -29,6 +29,13 @@ MAIN, QUESTION, TRIANGLE = "Зелвара", "Питання", "Магічний
 CONTINUE = (179, 341, 81, 33)  # the continue button's box in the main window's client area
 TRIANGLE_STORED, TRIANGLE_OUTER = (153, 189), (777, 498)
 failures = []
+
+
+def popup_open(pid):
+    """A menu of the program is dropped (an override-redirect window on screen)."""
+    return any("Override Redirect State: yes" in attempt("xwininfo", "-id", wid)
+               for wid in attempt("xdotool", "search", "--all", "--onlyvisible", "--pid", str(pid),
+                                  "--name", "").split())
 
 
 def check(condition, message):
@@ -123,8 +130,10 @@ def at_scale(scale):
         click(main, round(4 * scale), menu + round(300 * scale))  # the main window's left edge
         wait_for("the main window active", lambda: active_window() == int(main), 5)
         key("F10")
-        time.sleep(0.3)
-        key("Down", "Escape", "Right", "Right", "Right", "Down", "Return")
+        # The bar is in keyboard mode once Down drops its first menu.
+        key("Down")
+        wait_for("a menu dropped by Down", lambda: popup_open(process.pid), 5)
+        key("Escape", "Right", "Right", "Right", "Down", "Return")
         triangle = wait_for("the magic triangle", lambda: window_id(process.pid, TRIANGLE))
         box = placed(triangle)
         on_screen("the magic triangle", box, scale)
