@@ -47,6 +47,11 @@ bool HeardShowing(QObject *object) {
     return false;
 }
 
+bool ShownAndActive(TForm *form) {
+    Show(form);
+    return QTest::qWaitForWindowActive(form);
+}
+
 QAccessibleTextInterface *TextOf(QWidget *w) {
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
     return iface ? iface->textInterface() : nullptr;
@@ -61,6 +66,7 @@ class EntryReadingTest : public QObject {
         ListenToReaderEvents(Record);
         QTRY_VERIFY(QAccessible::isActive());  // the bridge has found the accessibility bus
     }
+    void init() { StartWithFreshWindows(); }
 
     // Each box's first event is its focus, at the window's first showing and on every
     // Tab into an entry, empty or not; a caret or selection move before it makes a
@@ -86,6 +92,7 @@ class EntryReadingTest : public QObject {
     // Keys that follow the Tab at once, before the selection has been made, still
     // replace the whole text.
     void typingRightAfterTabReplacesTheText() {
+        QVERIFY(ShownAndActive(Form7));
         Form7->Edit2->setText(QStringLiteral("680"));
         Form7->Edit1->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), Form7->Edit1);
@@ -97,6 +104,7 @@ class EntryReadingTest : public QObject {
     // Every offset lies inside its attribute run, so the run a reader speaks is the
     // whole text, the last character included.
     void textIsOfferedWhole() {
+        QVERIFY(ShownAndActive(Form7));
         Form7->Edit2->setText(QStringLiteral("680"));
         Form7->Edit3->setText(QStringLiteral("2"));
         ClickOn(Form7->SpeedButton1);
@@ -121,6 +129,10 @@ class EntryReadingTest : public QObject {
 
     // The result box is read-only for a reader too; the entries take its edits.
     void onlyEntriesAreEditable() {
+        QVERIFY(ShownAndActive(Form7));
+        Form7->Edit2->setText(QStringLiteral("680"));
+        Form7->Edit3->setText(QStringLiteral("2"));
+        ClickOn(Form7->SpeedButton1);
         const auto state = [](QWidget *w) {
             return QAccessible::queryAccessibleInterface(w)->state();
         };

@@ -58,10 +58,8 @@ QList<int> FrameThickness(TForm *form) {
 class LookTest : public QObject {
     Q_OBJECT
   private slots:
-    void initTestCase() {
-        StartProgram();
-        Show(Form1);  // as at start-up: the main window is arranged when it is shown
-    }
+    void initTestCase() { StartProgram(); }
+    void init() { StartWithFreshWindows(); }
 
     void frameThicknesses_data() {
         QTest::addColumn<QString>("window");
@@ -122,18 +120,24 @@ class LookTest : public QObject {
     // background right above it, under the numerator's lowest ink (the tail of the big
     // Q, the legs of Д), and right below it, over the denominator.
     void fractionBarsLieClear_data() {
-        QTest::addColumn<TForm *>("form");
-        QTest::addColumn<TLabel *>("numerator");
-        QTest::newRow("m = Q / L") << static_cast<TForm *>(Form3) << Form3->Label9;
-        QTest::newRow("L = Q / m") << static_cast<TForm *>(Form7) << Form7->Label10;
-        QTest::newRow("m = Q / c(t2 - t1)") << static_cast<TForm *>(Form21) << Form21->Label26;
-        QTest::newRow("kJ / kg, mass") << static_cast<TForm *>(Form3) << Form3->Label34;
-        QTest::newRow("kJ / kg, heat quantity") << static_cast<TForm *>(Form4) << Form4->Label34;
-        QTest::newRow("kJ / kg, heat of fusion") << static_cast<TForm *>(Form7) << Form7->Label34;
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("numeratorName");
+        QTest::newRow("m = Q / L") << QStringLiteral("Form3") << QStringLiteral("Label9");
+        QTest::newRow("L = Q / m") << QStringLiteral("Form7") << QStringLiteral("Label10");
+        QTest::newRow("m = Q / c(t2 - t1)")
+            << QStringLiteral("Form21") << QStringLiteral("Label26");
+        QTest::newRow("kJ / kg, mass") << QStringLiteral("Form3") << QStringLiteral("Label34");
+        QTest::newRow("kJ / kg, heat quantity")
+            << QStringLiteral("Form4") << QStringLiteral("Label34");
+        QTest::newRow("kJ / kg, heat of fusion")
+            << QStringLiteral("Form7") << QStringLiteral("Label34");
     }
     void fractionBarsLieClear() {
-        QFETCH(TForm *, form);
-        QFETCH(TLabel *, numerator);
+        QFETCH(QString, window);
+        QFETCH(QString, numeratorName);
+        TForm *form = WindowNamed(window);
+        auto *numerator = ControlNamed<TLabel>(window, numeratorName);
+        QVERIFY(form && numerator);
         Show(form);
         const QImage image = form->client()->grab().toImage();
         const QColor ink = numerator->look().color;

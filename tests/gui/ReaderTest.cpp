@@ -65,6 +65,7 @@ class ReaderTest : public QObject {
     Q_OBJECT
   private slots:
     void initTestCase() { StartProgram(); }
+    void init() { StartWithFreshWindows(); }
 
     // A scroll area's children come and go with its scroll bars: a child asked for just
     // after the bars went is none, never a crash.

@@ -39,8 +39,9 @@ void VerifySubscript(const TLabel *digit, const TLabel *letter) {
 class MagicTriangleTest : public QObject {
     Q_OBJECT
   private slots:
-    void initTestCase() {
-        StartProgram();
+    void initTestCase() { StartProgram(); }
+    void init() {
+        StartWithFreshWindows();
         Show(Form21);
         QVERIFY(QTest::qWaitForWindowExposed(Form21));
     }
@@ -77,17 +78,23 @@ class MagicTriangleTest : public QObject {
     }
 
     void gapLettersStandOverBlanks_data() {
-        QTest::addColumn<TLabel *>("letter");
-        QTest::addColumn<TLabel *>("sentence");
+        QTest::addColumn<QString>("letterName");
+        QTest::addColumn<QString>("sentenceName");
         QTest::addColumn<int>("gap");  // which run of blanks, in reading order
         QTest::addColumn<int>("blanks");
-        QTest::newRow("Q in Label3") << Form21->Label18 << Form21->Label3 << 0 << 6;
-        QTest::newRow("m in Label3") << Form21->Label17 << Form21->Label3 << 1 << 5;
-        QTest::newRow("m in Label21") << Form21->Label22 << Form21->Label21 << 0 << 6;
+        QTest::newRow("Q in Label3")
+            << QStringLiteral("Label18") << QStringLiteral("Label3") << 0 << 6;
+        QTest::newRow("m in Label3")
+            << QStringLiteral("Label17") << QStringLiteral("Label3") << 1 << 5;
+        QTest::newRow("m in Label21")
+            << QStringLiteral("Label22") << QStringLiteral("Label21") << 0 << 6;
     }
     void gapLettersStandOverBlanks() {
-        QFETCH(TLabel *, letter);
-        QFETCH(TLabel *, sentence);
+        QFETCH(QString, letterName);
+        QFETCH(QString, sentenceName);
+        auto *letter = ControlNamed<TLabel>(QStringLiteral("Form21"), letterName);
+        auto *sentence = ControlNamed<TLabel>(QStringLiteral("Form21"), sentenceName);
+        QVERIFY(letter && sentence);
         QFETCH(int, gap);
         QFETCH(int, blanks);
         const QString text = sentence->text();

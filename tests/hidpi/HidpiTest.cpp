@@ -123,8 +123,8 @@ class HidpiTest : public QObject {
         const QSize off = QSize(2048, 1536) - Scaled(screen->virtualGeometry().size());
         QVERIFY(qAbs(off.width()) <= 1 && qAbs(off.height()) <= 1);
         StartProgram();
-        Show(Form1);
     }
+    void init() { StartWithFreshWindows(); }
 
     // Every window's device pixels are its size times the scale, rounded.
     void everyWindowAtTheScale() {
@@ -153,17 +153,19 @@ class HidpiTest : public QObject {
     // edges, where the box ends inside a device pixel, nor between a strip and the main
     // window's texture.
     void framesClosed_data() {
-        QTest::addColumn<TForm *>("form");
+        QTest::addColumn<QString>("windowName");
         QTest::addColumn<QList<int>>("thickness");  // left, right, top, bottom at 1×
-        QTest::newRow("main") << static_cast<TForm *>(Form1) << QList<int>{9, 13, 0, 15};
-        QTest::newRow("question") << static_cast<TForm *>(Form2) << QList<int>{9, 9, 17, 17};
-        QTest::newRow("mass") << static_cast<TForm *>(Form3) << QList<int>{9, 9, 13, 17};
-        QTest::newRow("heat quantity") << static_cast<TForm *>(Form4) << QList<int>{9, 9, 13, 17};
-        QTest::newRow("heat of fusion") << static_cast<TForm *>(Form7) << QList<int>{9, 9, 9, 17};
+        QTest::newRow("main") << QStringLiteral("Form1") << QList<int>{9, 13, 0, 15};
+        QTest::newRow("question") << QStringLiteral("Form2") << QList<int>{9, 9, 17, 17};
+        QTest::newRow("mass") << QStringLiteral("Form3") << QList<int>{9, 9, 13, 17};
+        QTest::newRow("heat quantity") << QStringLiteral("Form4") << QList<int>{9, 9, 13, 17};
+        QTest::newRow("heat of fusion") << QStringLiteral("Form7") << QList<int>{9, 9, 9, 17};
     }
     void framesClosed() {
-        QFETCH(TForm *, form);
+        QFETCH(QString, windowName);
         QFETCH(QList<int>, thickness);
+        TForm *form = WindowNamed(windowName);
+        QVERIFY(form);
         Show(form);
         // The client area as the window draws it (a widget grabbed alone falls on other
         // device pixels): below the menu bar, to the window's right and bottom edges.
@@ -198,15 +200,18 @@ class HidpiTest : public QObject {
     // too: in each letter's box red ink and none of the sentence's dark letters, which
     // show just before the gap.
     void gapLettersInTheirGaps_data() {
-        QTest::addColumn<TLabel *>("letter");
-        QTest::addColumn<TLabel *>("sentence");
-        QTest::newRow("Q in Label3") << Form21->Label18 << Form21->Label3;
-        QTest::newRow("m in Label3") << Form21->Label17 << Form21->Label3;
-        QTest::newRow("m in Label21") << Form21->Label22 << Form21->Label21;
+        QTest::addColumn<QString>("letterName");
+        QTest::addColumn<QString>("sentenceName");
+        QTest::newRow("Q in Label3") << QStringLiteral("Label18") << QStringLiteral("Label3");
+        QTest::newRow("m in Label3") << QStringLiteral("Label17") << QStringLiteral("Label3");
+        QTest::newRow("m in Label21") << QStringLiteral("Label22") << QStringLiteral("Label21");
     }
     void gapLettersInTheirGaps() {
-        QFETCH(TLabel *, letter);
-        QFETCH(TLabel *, sentence);
+        QFETCH(QString, letterName);
+        QFETCH(QString, sentenceName);
+        auto *letter = ControlNamed<TLabel>(QStringLiteral("Form21"), letterName);
+        auto *sentence = ControlNamed<TLabel>(QStringLiteral("Form21"), sentenceName);
+        QVERIFY(letter && sentence);
         Show(Form21);
         const QImage client = Form21->client()->grab().toImage();
         if (!artifacts.isEmpty() && letter == Form21->Label18) Screenshot(Form21, "Form21");
@@ -221,17 +226,20 @@ class HidpiTest : public QObject {
     // Every button shows the face drawn for the scale, one device pixel to one: inside
     // its bevel, each device pixel is the rendering's pixel under it.
     void facesDrawnForTheScale_data() {
-        QTest::addColumn<TForm *>("form");
-        QTest::addColumn<TSpeedButton *>("button");
-        QTest::newRow("continue") << static_cast<TForm *>(Form1) << Form1->SpeedButton2;
-        QTest::newRow("exit") << static_cast<TForm *>(Form1) << Form1->SpeedButton1;
-        QTest::newRow("compute") << static_cast<TForm *>(Form7) << Form7->SpeedButton1;
-        QTest::newRow("back") << static_cast<TForm *>(Form7) << Form7->SpeedButton2;
-        QTest::newRow("OK") << static_cast<TForm *>(Form8) << Form8->SpeedButton1;
+        QTest::addColumn<QString>("windowName");
+        QTest::addColumn<QString>("buttonName");
+        QTest::newRow("continue") << QStringLiteral("Form1") << QStringLiteral("SpeedButton2");
+        QTest::newRow("exit") << QStringLiteral("Form1") << QStringLiteral("SpeedButton1");
+        QTest::newRow("compute") << QStringLiteral("Form7") << QStringLiteral("SpeedButton1");
+        QTest::newRow("back") << QStringLiteral("Form7") << QStringLiteral("SpeedButton2");
+        QTest::newRow("OK") << QStringLiteral("Form8") << QStringLiteral("SpeedButton1");
     }
     void facesDrawnForTheScale() {
-        QFETCH(TForm *, form);
-        QFETCH(TSpeedButton *, button);
+        QFETCH(QString, windowName);
+        QFETCH(QString, buttonName);
+        TForm *form = WindowNamed(windowName);
+        auto *button = ControlNamed<TSpeedButton>(windowName, buttonName);
+        QVERIFY(form && button);
         Show(form);
         const QImage window = form->grab().toImage();
         const QPoint at = button->mapTo(form, QPoint(0, 0));

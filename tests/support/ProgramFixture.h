@@ -49,6 +49,20 @@ inline void StartWithFreshWindows() {
     QVERIFY(QTest::qWaitForWindowExposed(Form1));
 }
 
+// A window, or a control of it, by name. Each test slot starts from windows built anew
+// (init() calls StartWithFreshWindows), after the slot's data rows were made: a row
+// names what it needs, and the slot looks it up.
+inline TForm *WindowNamed(const QString &name) {
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->objectName() == name) return qobject_cast<TForm *>(window);
+    return nullptr;
+}
+template <typename Control>
+Control *ControlNamed(const QString &window, const QString &name) {
+    TForm *form = WindowNamed(window);
+    return form ? form->findChild<Control *>(name) : nullptr;
+}
+
 // Clicks a widget like a person does: press and release over it.
 inline void ClickOn(QWidget *widget, QPoint at = {}) {
     const QPoint point = at.isNull() ? widget->rect().center() : at;
