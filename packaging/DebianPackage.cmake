@@ -18,6 +18,9 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Nothing is signed: the .deb's SHA-256 is written beside it (FILE.sha256, as sha256sum
+# prints it) to be published with it.
+set(CPACK_PACKAGE_CHECKSUM SHA256)
 # What a blind pupil needs to hear the program in Ukrainian: the screen reader and a
 # speech server with a voice that speaks Ukrainian.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "orca, speech-dispatcher, speech-dispatcher-espeak-ng")
@@ -27,6 +30,6 @@ if(CMAKE_CROSSCOMPILING AND CMAKE_SYSTEM_PROCESSOR STREQUAL "aarch64")
   set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE arm64)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
   set(CPACK_DEBIAN_PACKAGE_DEPENDS
-      "libc6 (>= 2.34), libgcc-s1 (>= 3.0), libstdc++6 (>= 12), libfontconfig1 (>= 2.12.6), libqt6core6 (>= ${Qt6_VERSION}), libqt6dbus6 (>= ${Qt6_VERSION}), libqt6gui6 (>= ${Qt6_VERSION}), libqt6widgets6 (>= ${Qt6_VERSION}), libqt6svg6 (>= ${Qt6_VERSION})")
+      "libc6 (>= 2.34), libgcc-s1 (>= 3.0), libstdc++6 (>= 12), libfontconfig1 (>= 2.12.6), libqt6core6 (>= ${Qt6_VERSION}), libqt6dbus6 (>= ${Qt6_VERSION}), libqt6gui6 (>= ${Qt6_VERSION}), libqt6widgets6 (>= ${Qt6_VERSION}), libxcb1")
 endif()
 include(CPack)

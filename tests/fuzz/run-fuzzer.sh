@@ -17,7 +17,7 @@ shift 2
 
 cxx=${FUZZ_CXX:-$(command -v clang++-14 || command -v clang++ || true)}
 if [ -z "$cxx" ]; then
-  echo "run-fuzzer.sh: clang++ not found (Debian: apt-get install clang libclang-rt-14-dev)" >&2
+  echo "run-fuzzer.sh: clang++ not found (Debian: apt-get install clang libclang-rt-dev)" >&2
   exit 1
 fi
 . "$root/tools/compiler-cache.sh" "$root"

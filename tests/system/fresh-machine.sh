@@ -1,8 +1,10 @@
 #!/bin/bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Tries the program on a newcomer's machine: a minimal Debian 12 root made with
-# debootstrap and kept outside the clone (PLAVLENNIA_CACHE/fresh-machine, see
-# tools/compiler-cache.sh), so that a clean clone on this machine does not make it again.
+# Tries the program on a newcomer's machine: a minimal Debian root of the release SUITE
+# (bookworm, Debian 12, unless told; trixie is Debian 13) made with debootstrap and kept
+# outside the clone (PLAVLENNIA_CACHE/fresh-machine/SUITE, see tools/compiler-cache.sh),
+# so that a clean clone on this machine does not make it again. Its apt sources are this
+# machine's own, with the release's name put in.
 #  1. In a throwaway copy of that root, a clean clone of the sources runs ./run (it must
 #     install what it needs, build the program, then stop for want of a display) and
 #     ./test --configure-only (the test packages and the configure step). The compiler
@@ -12,21 +14,29 @@
 #     FRESH_MACHINE_FULL=1 runs it anyway.
 #  2. Every time, in a second throwaway copy, the .deb made from BUILD_DIR is installed
 #     with apt, the installed program is started on a headless X server with a window
-#     manager, its main window is checked and closed, and the package is removed again.
+#     manager, its main window is checked and closed, and the package is removed again;
+#     then lintian checks the package and appstreamcli its metainfo, as that release's
+#     tools see them.
 # Nothing is installed on this machine itself. Every mount is made in a private mount
 # namespace, undone in reverse order on the way out (also on failure), and dies with
 # the namespace even if this script is killed.
-# Usage: fresh-machine.sh SOURCE_DIR BUILD_DIR   (as root; exit 77: cannot run here)
-# The kept root is /var/cache/plavlennia/fresh-machine/bookworm; delete it to start from
-# scratch. The logs go to BUILD_DIR/fresh-machine.
+# Usage: fresh-machine.sh SOURCE_DIR BUILD_DIR [SUITE]   (as root; exit 77: cannot run here)
+# The kept root is /var/cache/plavlennia/fresh-machine/SUITE; delete it to start from
+# scratch. The logs go to BUILD_DIR/fresh-machine/SUITE.
 set -euo pipefail
 SKIP=77
 skip() { echo "skipped: $*"; exit $SKIP; }
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-[ $# -eq 2 ] || { echo "usage: $0 SOURCE_DIR BUILD_DIR" >&2; exit 2; }
+[ $# -eq 2 ] || [ $# -eq 3 ] || { echo "usage: $0 SOURCE_DIR BUILD_DIR [SUITE]" >&2; exit 2; }
 SRC=$(realpath "$1")
 BUILD=$(realpath "$2")
+SUITE=${3:-bookworm}
+case $SUITE in
+  bookworm) RELEASE="Debian 12" ;;
+  trixie) RELEASE="Debian 13" ;;
+  *) echo "unknown suite $SUITE (bookworm or trixie)" >&2; exit 2 ;;
+esac
 
 [ "$(id -u)" -eq 0 ] || skip "making a Debian root and mounting in a chroot needs root"
 command -v debootstrap >/dev/null || skip "debootstrap is not installed"
@@ -40,15 +50,15 @@ fi
 HERE=$(cd "$(dirname "$0")" && pwd)
 . "$HERE/../../tools/compiler-cache.sh" "$SRC"
 WORK=$PLAVLENNIA_CACHE/fresh-machine
-ROOT=$WORK/bookworm
+ROOT=$WORK/$SUITE
 ROOT_RECIPE="minbase + ccache, v2"   # a kept root made by another recipe is made again
-CACHE=$WORK/apt-archives      # downloaded .debs, kept so that later runs fetch less
-PASSED=$WORK/clean-clone.passed   # inputs and commit of the clean-clone half's last pass
-LOGS=$BUILD/fresh-machine
+CACHE=$WORK/apt-archives-$SUITE   # downloaded .debs, kept so that later runs fetch less
+PASSED=$WORK/clean-clone-$SUITE.passed   # inputs and commit of the clean-clone half's last pass
+LOGS=$BUILD/fresh-machine/$SUITE
 ARTIFACTS=$BUILD/e2e-artifacts
 mkdir -p "$WORK" "$CACHE" "$LOGS" "$ARTIFACTS" "$CCACHE_DIR"
-exec 9>"$WORK/lock"
-flock -w 3600 9 || fail "another fresh-machine check holds $WORK/lock"
+exec 9>"$WORK/$SUITE.lock"   # one check per release at a time; the releases keep apart
+flock -w 3600 9 || fail "another fresh-machine check holds $WORK/$SUITE.lock"
 
 T0=$(date +%s)
 elapsed() { local s=$(( $(date +%s) - T0 )); printf '%d:%02d' $((s / 60)) $((s % 60)); }
@@ -90,9 +100,15 @@ apt_sources() {
          END { flush() }' "$f"
   done
 }
-SOURCES=$(apt_sources | awk '$2 ~ /^bookworm(-updates|-security)?$/' | sort -u)
-MIRROR=$(awk '$2 == "bookworm" { print $1; exit }' <<<"$SOURCES")
-[ -n "$MIRROR" ] || skip "this machine's apt sources name no Debian 12 (bookworm) mirror"
+# The root's sources are this machine's for its own release (the release, its updates,
+# security), with SUITE in place of the release's name: the same mirror serves both.
+OWN_SUITE=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+[ -n "$OWN_SUITE" ] || skip "/etc/os-release names no Debian release"
+SOURCES=$(apt_sources | awk -v own="$OWN_SUITE" -v suite="$SUITE" '
+  $2 == own || $2 == own "-updates" || $2 == own "-security" {
+    sub("^" own, suite, $2); print $1, $2 }' | sort -u)
+MIRROR=$(awk -v suite="$SUITE" '$2 == suite { print $1; exit }' <<<"$SOURCES")
+[ -n "$MIRROR" ] || skip "this machine's apt sources name no mirror of its own release ($OWN_SUITE)"
 
 # --- throwaway copies, their mounts, and the processes started in them ----------------
 MOUNTS=()
@@ -137,13 +153,13 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 # What a killed run left behind; its mounts lived and died in its own namespace.
-for old in "$WORK"/copy.* "$WORK"/session.* "$WORK"/package.*; do
+for old in "$WORK/copy-$SUITE".* "$WORK/package-$SUITE".*; do
   remove_tree "$old" || fail "could not remove $old"
 done
 
 new_copy() {   # a fresh copy of the kept root, with the downloaded packages linked in
   local c
-  c=$(mktemp -d "$WORK/copy.XXXXXX")
+  c=$(mktemp -d "$WORK/copy-$SUITE.XXXXXX")
   COPIES+=("$c")
   cp -a "$ROOT/." "$c/"
   find "$CACHE" -maxdepth 1 -name '*.deb' -exec cp -l -t "$c/var/cache/apt/archives/" {} +
@@ -173,15 +189,15 @@ in_chroot() {
 if [ "$(cat "$ROOT/.complete" 2>/dev/null)" != "$ROOT_RECIPE" ]; then
   remove_tree "$ROOT" || fail "could not remove the unfinished root $ROOT"
   rm -f "$PASSED"
-  say "making a minimal Debian 12 root with debootstrap in $ROOT (kept for later runs)"
+  say "making a minimal $RELEASE root with debootstrap in $ROOT (kept for later runs)"
   t=$(date +%s)
   # The compiler cache is there as on this machine; apt over https needs the
   # certificates any https-configured machine has.
   include=ccache
   ! grep -q '^https:' <<<"$SOURCES" || include+=,ca-certificates
   timed "$LOGS/debootstrap.log" debootstrap --variant=minbase --include="$include" \
-    --cache-dir="$CACHE" bookworm "$ROOT" "$MIRROR" >/dev/null || { tail -20 "$LOGS/debootstrap.log"; fail debootstrap; }
-  # the same Debian 12 suites as this machine: the release, its updates, security
+    --cache-dir="$CACHE" "$SUITE" "$ROOT" "$MIRROR" >/dev/null || { tail -20 "$LOGS/debootstrap.log"; fail debootstrap; }
+  # the release, its updates, security, from this machine's mirrors
   awk '{ print "deb", $1, $2, "main" }' <<<"$SOURCES" >"$ROOT/etc/apt/sources.list"
   # As in any chroot, package scripts start no services: nothing is left running.
   printf '#!/bin/sh\nexit 101\n' >"$ROOT/usr/sbin/policy-rc.d"
@@ -190,7 +206,7 @@ if [ "$(cat "$ROOT/.complete" 2>/dev/null)" != "$ROOT_RECIPE" ]; then
   echo "$ROOT_RECIPE" >"$ROOT/.complete"
   took "debootstrap" "$t"
 else
-  say "using the kept Debian 12 root $ROOT"
+  say "using the kept $RELEASE root $ROOT"
 fi
 
 # --- 1. a clean clone on the fresh machine: ./run, then ./test's first steps ----------
@@ -244,11 +260,14 @@ fi
 # --- 2. the package of this build, installed, started and removed on the fresh machine
 [ -f "$BUILD/CPackConfig.cmake" ] && [ -x "$BUILD/app/plavlennia" ] \
   || fail "no built program in $BUILD to package"
-PACKAGE_DIR=$(mktemp -d "$WORK/package.XXXXXX")
+PACKAGE_DIR=$(mktemp -d "$WORK/package-$SUITE.XXXXXX")
 cpack -G DEB -B "$PACKAGE_DIR" --config "$BUILD/CPackConfig.cmake" >"$PACKAGE_DIR/cpack.log" 2>&1 \
   || { cat "$PACKAGE_DIR/cpack.log"; fail "cpack"; }
 DEB=$(ls "$PACKAGE_DIR"/plavlennia_*.deb)
 say "package: $(basename "$DEB"), $(stat -c %s "$DEB") bytes"
+# Its SHA-256 beside it, to be published with it.
+(cd "$PACKAGE_DIR" && sha256sum --quiet -c "$(basename "$DEB").sha256") \
+  || fail "no matching $(basename "$DEB").sha256 beside the package"
 # The dependencies come from the linked libraries, not from a hand-written list.
 DEPENDS=$(dpkg-deb -f "$DEB" Depends)
 say "depends: $DEPENDS"
@@ -262,7 +281,8 @@ APP_ID=ua.plavlennia.Plavlennia
 DOC=/usr/share/doc/plavlennia
 dpkg-deb -c "$DEB" | awk '{ print $6 }' >"$PACKAGE_DIR/files"
 for f in /usr/bin/plavlennia /usr/share/applications/plavlennia.desktop \
-         /usr/share/metainfo/$APP_ID.metainfo.xml $DOC/copyright $DOC/changelog.gz; do
+         /usr/share/metainfo/$APP_ID.metainfo.xml $DOC/copyright $DOC/changelog.gz \
+         /usr/share/man/man1/plavlennia.1.gz; do
   grep -qx ".$f" "$PACKAGE_DIR/files" || fail "$f not in the package"
 done
 
@@ -290,7 +310,7 @@ mkdir -m 700 "$COPY/tmp/runtime"
 mkdir -p "$WORK/sessions"
 t=$(date +%s)
 "$HERE/../support/desktop-session.sh" --wm openbox --run-dir "$WORK/sessions" \
-  "$HERE/start-installed.sh" "$COPY" "$ARTIFACTS" 9>&- || fail "the installed program"
+  "$HERE/start-installed.sh" "$COPY" "$ARTIFACTS/fresh-machine-$SUITE.png" 9>&- || fail "the installed program"
 took "the installed program started and closed" "$t"
 
 t=$(date +%s)
@@ -300,5 +320,24 @@ took "apt remove" "$t"
 for f in /usr/bin/plavlennia /usr/share/applications/plavlennia.desktop $DOC; do
   [ ! -e "$COPY$f" ] || fail "$f left behind by apt remove"
 done
+
+# The package and its desktop files as this release's own tools judge them; installed
+# only now, so that the program above ran with nothing but what its package brought.
+say "lintian, appstreamcli and desktop-file-validate of $RELEASE"
+t=$(date +%s)
+timed "$LOGS/tools.log" in_chroot "$COPY" apt-get install -y -qq --no-install-recommends \
+  lintian appstream desktop-file-utils >/dev/null || { tail -30 "$LOGS/tools.log"; fail "installing lintian"; }
+cp "$SRC/packaging/$APP_ID.metainfo.xml" "$SRC/packaging/plavlennia.desktop" "$COPY/tmp/"
+in_chroot "$COPY" lintian --version
+timed "$LOGS/lintian.log" in_chroot "$COPY" lintian --fail-on error,warning --display-info \
+  "/tmp/$(basename "$DEB")" || fail "lintian of $RELEASE finds faults in the package"
+in_chroot "$COPY" appstreamcli --version
+timed "$LOGS/appstream.log" in_chroot "$COPY" appstreamcli validate --no-net "/tmp/$APP_ID.metainfo.xml" \
+  || fail "appstreamcli of $RELEASE finds faults in the metainfo"
+timed "$LOGS/desktop-entry.log" in_chroot "$COPY" desktop-file-validate /tmp/plavlennia.desktop \
+  || fail "desktop-file-validate of $RELEASE refuses the desktop entry"
+! grep -qE 'hint:|warning:|error:' "$LOGS/desktop-entry.log" \
+  || fail "desktop-file-validate of $RELEASE has remarks on the desktop entry"
+took "the release's tools" "$t"
 drop_copy "$COPY"
 say "fresh-machine check passed"

@@ -4,10 +4,10 @@
 # in a Debian root as the application menu does, by the Exec line of its desktop entry,
 # checks its main window and closes it from the frame; it must end cleanly.
 # The session's X socket folder must be bound into the root at /tmp/.X11-unix.
-# Usage: start-installed.sh ROOT ARTIFACT_DIR
+# Usage: start-installed.sh ROOT SCREENSHOT   (the main window is saved there as PNG)
 set -euo pipefail
 fail() { echo "FAIL: $*" >&2; exit 1; }
-COPY=$1 ARTIFACTS=$2
+COPY=$1 SCREENSHOT=$2
 CHROOT_PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
 LOG=$XDG_RUNTIME_DIR/program.log
 
@@ -40,7 +40,7 @@ MAIN=$(main_window)
 echo "the installed program's main window is up"
 # the frame drawn before the picture is taken
 wait_until 5 sh -c "xprop -id $MAIN _NET_FRAME_EXTENTS | grep -q ,"
-import -window "$MAIN" "$ARTIFACTS/fresh-machine-main.png"
+import -window "$MAIN" "$SCREENSHOT"
 # Task bars group the window under the entry by its class.
 WM_CLASS=$(xprop -id "$MAIN" WM_CLASS)
 [[ $WM_CLASS == *"\"$(entry_value StartupWMClass)\""* ]] || fail "WM_CLASS is $WM_CLASS"
@@ -49,7 +49,7 @@ xprop -id "$MAIN" _NET_WM_ICON | grep -q '_NET_WM_ICON(CARDINAL)' || fail "no wi
 xdotool windowactivate --sync "$MAIN"
 xdotool key alt+F4
 program_gone() { local s; s=$(ps -o stat= -p "$PROGRAM"); [ -z "$s" ] || [[ $s == Z* ]]; }
-wait_until 10 program_gone || fail "the program did not end on alt+F4"
+wait_until 10 program_gone || { cat "$LOG"; fail "the program did not end on alt+F4"; }
 rc=0
 wait "$PROGRAM" || rc=$?
 [ "$rc" -eq 0 ] || { cat "$LOG"; fail "the program ended with $rc"; }
