@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds what a teacher downloads for Windows (packaging/windows/build-program.sh) and
 # checks it as a file: a 64-bit program with windows only (no console), needing nothing
-# beside Windows' own DLLs, its version in its resources; the zip holding the program and
-# its licence; the installer. Prints the sizes.
+# beside Windows' own DLLs, its version and application manifest in its resources; the
+# zip holding the program and its licence; the installer; the SHA-256 of the zip and of
+# the installer beside each. Prints the sizes.
 #   usage: windows-package.sh BUILD_DIR PICTURE_GENERATOR
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -46,6 +47,17 @@ wanted = ["FileVersion", sys.argv[2], "OriginalFilename", "plavlennia.exe"]
 sys.exit(0 if all(w.encode("utf-16-le") in data for w in wanted) else 1)
 EOF
 }
+# The application manifest, read by Windows as the program starts: made for Windows 10
+# and 11, sharp on every monitor, UTF-8 as its narrow code page.
+has_manifest() {
+  python3 - "$exe" <<'EOF'
+import sys
+data = open(sys.argv[1], "rb").read()
+wanted = [b"{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}", b">PerMonitorV2<", b">UTF-8</activeCodePage>"]
+sys.exit(0 if all(w in data for w in wanted) else 1)
+EOF
+}
+checksum_matches() { (cd "$dist" && sha256sum --quiet -c "$(basename "$1").sha256"); }
 zip_holds() {
   python3 - "$zip" <<'EOF'
 import sys, zipfile
@@ -57,7 +69,10 @@ check "a 64-bit Windows program with windows only" is_gui_program
 check "only Windows' own DLLs" only_system_dlls
 check "its version in its resources" has_version
 check "the zip holds the program and its licence" zip_holds
+check "its application manifest" has_manifest
 check "the installer" test -s "$installer"
+check "the zip's SHA-256 beside it" checksum_matches "$zip"
+check "the installer's SHA-256 beside it" checksum_matches "$installer"
 for f in "$exe" "$zip" "$installer"; do
   [ -f "$f" ] && awk -v bytes="$(stat -c %s "$f")" -v name="$(basename "$f")" \
     'BEGIN { printf "%8.1f MB  %s\n", bytes / 1e6, name }'
