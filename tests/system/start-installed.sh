@@ -49,7 +49,11 @@ xprop -id "$MAIN" _NET_WM_ICON | grep -q '_NET_WM_ICON(CARDINAL)' || fail "no wi
 xdotool windowactivate --sync "$MAIN"
 xdotool key alt+F4
 program_gone() { local s; s=$(ps -o stat= -p "$PROGRAM"); [ -z "$s" ] || [[ $s == Z* ]]; }
-wait_until 10 program_gone || { cat "$LOG"; fail "the program did not end on alt+F4"; }
+if ! wait_until 10 program_gone; then
+  cat "$LOG"
+  main_window >/dev/null && echo "its main window is still shown; active: $(xdotool getactivewindow 2>&1), main: $MAIN"
+  fail "the program did not end on alt+F4"
+fi
 rc=0
 wait "$PROGRAM" || rc=$?
 [ "$rc" -eq 0 ] || { cat "$LOG"; fail "the program ended with $rc"; }
