@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "shell/BoxInWindow.h"
 #include "shell/ModalBox.h"
 #include "shell/ProgramTitle.h"
 #include "shell/desktop/NativeFrame.h"
@@ -75,7 +76,9 @@ void ErrorBox(const QString &message) {
     // The box belongs to the window the pupil was using: when it goes, the window
     // manager hands the activation straight back to that window, not first to a window
     // of its own choosing, which a screen reader would announce in passing.
-    if (before && before->windowHandle()) {
+    if (before && BoxesGoInsideTheirWindow()) {
+        LayInside(box, before, caption);
+    } else if (before && before->windowHandle()) {
         box->winId();
         box->windowHandle()->setTransientParent(before->windowHandle());
     }
