@@ -230,7 +230,8 @@ bool TForm::event(QEvent *event) {
 }
 
 void TForm::takeFocusIfNothingElse() {
-    if (!isActiveWindow() || QApplication::activePopupWidget()) return;
+    // Activated for its menu bar, the main window hands the focus to the bar at once.
+    if (!isActiveWindow() || QApplication::activePopupWidget() || OpeningKeyboardMenu()) return;
     if (!focusWidget()) setFocus(Qt::ActiveWindowFocusReason);
     // The scroll area of a sizeable window takes the focus for its keys; the window has
     // nothing else that does.

@@ -150,6 +150,10 @@ class KeyboardMenu : public QObject {
         });
     }
 
+  public:
+    bool opening() const { return pendingEntry_ || entering_; }
+
+  private:
     void enterKeyboardMode() {
         pendingEntry_ = false;
         const QList<QAction *> titles = bar_->actions();
@@ -200,8 +204,14 @@ class KeyboardMenu : public QObject {
     bool pendingEntry_ = false;
     QList<std::shared_ptr<QKeyEvent>> heldKeys_;
 };
+QPointer<KeyboardMenu> &TheKeyboardMenu() {
+    static QPointer<KeyboardMenu> menu;
+    return menu;
+}
 }  // namespace
 
 void ConnectKeyboardMenu(QWidget *mainWindow, QMenuBar *menuBar) {
-    new KeyboardMenu(mainWindow, menuBar);
+    TheKeyboardMenu() = new KeyboardMenu(mainWindow, menuBar);
 }
+
+bool OpeningKeyboardMenu() { return TheKeyboardMenu() && TheKeyboardMenu()->opening(); }

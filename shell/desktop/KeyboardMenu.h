@@ -7,3 +7,7 @@ class QMenuBar;
 class QWidget;
 
 void ConnectKeyboardMenu(QWidget *mainWindow, QMenuBar *menuBar);
+
+// Whether the menu bar is being opened for the keyboard: the main window is being
+// activated for it and the bar will have the focus in a moment.
+bool OpeningKeyboardMenu();

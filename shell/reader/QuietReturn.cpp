@@ -6,14 +6,22 @@
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
+
+#include "shell/controls/TForm.h"
+#include "shell/desktop/WindowOrder.h"
 
 namespace {
 QPointer<QWidget> awaited;
 bool quiet = false;
 
+// A widget of another window than the awaited one, or another window's own native
+// window (the toolkit tells readers of activations of either).
 bool Passing(QObject *object) {
-    auto *widget = qobject_cast<QWidget *>(object);
-    return widget && awaited && widget->window() != awaited;
+    if (!awaited) return false;
+    if (auto *widget = qobject_cast<QWidget *>(object)) return widget->window() != awaited;
+    if (auto *window = qobject_cast<QWindow *>(object)) return window != awaited->windowHandle();
+    return false;
 }
 
 void End();
@@ -23,13 +31,17 @@ void End();
 class Filter : public QObject {
   public:
     bool eventFilter(QObject *watched, QEvent *event) override {
-        if (event->type() != QEvent::WindowActivate && event->type() != QEvent::WindowDeactivate)
-            return false;
-        if (awaited && awaited->isActiveWindow()) {
+        // The pupil acts again: whatever comes now is the pupil's doing.
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress) {
             End();
             return false;
         }
-        return event->spontaneous() && Passing(watched);
+        if (event->type() != QEvent::WindowActivate && event->type() != QEvent::WindowDeactivate)
+            return false;
+        // The pupil's window losing the activation to a passing window is news of the
+        // passing window too.
+        return event->spontaneous() &&
+               (Passing(watched) || event->type() == QEvent::WindowDeactivate);
     }
 };
 Filter *filter = nullptr;
@@ -39,12 +51,27 @@ void End() {
     quiet = false;
     if (filter) qApp->removeEventFilter(filter);
 }
+
+// A window put away while the program brings another forward (the question window once
+// it has shown the calculator): the window manager may yet activate a window of its own
+// choosing for it, which the program then takes back.
+void KeepPassingWindowsAfterHide(QAccessibleEvent *event) {
+    QObject *object = event->object();
+    if (event->type() != QAccessible::ObjectHide || !qobject_cast<TForm *>(object)) return;
+    QWidget *next = AwaitedActivation();
+    if (!next) next = QApplication::activeWindow();
+    if (next && next != object) KeepPassingWindowsFromReaders(next);
+}
 }  // namespace
 
 bool PassingWhileReturning(QAccessibleEvent *event) {
+    KeepPassingWindowsAfterHide(event);
     if (!quiet) return false;
-    if (awaited && awaited->isActiveWindow()) End();
-    return quiet && event->type() == QAccessible::Focus && Passing(event->object());
+    const bool activation =
+        event->type() == QAccessible::StateChanged &&
+        static_cast<QAccessibleStateChangeEvent *>(event)->changedStates().active;
+    if (!Passing(event->object())) return activation && !awaited->isActiveWindow();
+    return event->type() == QAccessible::Focus || activation;
 }
 
 void KeepPassingWindowsFromReaders(QPointer<QWidget> window) {

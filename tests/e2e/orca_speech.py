@@ -123,6 +123,15 @@ try:
         says(f"fault {heat_text}/{mass_text}: back to the result", key("shift+Tab", "shift+Tab"),
              re.escape(RESULT))
 
+    # The question window again, from the menu: its marked choice has the focus; Up
+    # chooses Q, and the calculator is announced once, the main window not at all.
+    says("leave the calculator", key("alt+F4"), word(MAIN))
+    says("menu Файл", key("F10"), word("Файл"))
+    says("Запустити", key("Down"), word("Запустити"))
+    says("the question window again", key("Return"), word(QUESTION), r"Знайти питому теплоту")
+    says("Up chooses Q", key("Up"), word("Визначення кількості теплоти"), re.escape(MASS),
+         once=r"Визначення кількості теплоти", absent=re.escape(MAIN))
+
     print("\n".join(transcript))
     print("orca-speech: passed")
 finally:
