@@ -27,7 +27,9 @@ check() {  # check MESSAGE COMMAND...
   shift
   if "$@"; then echo "ok: $message"; else echo "FAIL: $message"; failures=$((failures + 1)); fi
 }
-is_gui_program() { file -b "$exe" | grep -q '^PE32+ executable (GUI) x86-64'; }
+# (file 5.44, Debian 12, says "PE32+ executable (GUI) x86-64 ..."; 5.46, Debian 13,
+# "PE32+ executable for MS Windows 5.02 (GUI), x86-64 ...")
+is_gui_program() { file -b "$exe" | grep -qE '^PE32\+ executable.*\(GUI\),? x86-64'; }
 # Nothing beside Windows' own DLLs: no C++ runtime, thread library, Qt or zlib of MinGW's.
 foreign_dlls() {
   x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^[[:space:]]*DLL Name: //p' |
