@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/ErrorBox.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
@@ -72,6 +74,15 @@ void ErrorBox(const QString &message) {
     QPointer<QWidget> before = QApplication::activeWindow();
     auto *box = new QMessageBox(QMessageBox::Critical, caption, text, QMessageBox::Ok);
     box->setWindowModality(Qt::ApplicationModal);
+    // The message describes the OK button, which has the focus while the box is open: a
+    // reader tells the message with the button as the box opens and when asked where
+    // the pupil is. The message's label is the OK button's (its buddy), so that a
+    // reader does not read it a second time as the box's own text.
+    auto *shown = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    if (QAbstractButton *ok = box->button(QMessageBox::Ok); shown && ok) {
+        ok->setAccessibleDescription(text);
+        shown->setBuddy(ok);
+    }
     AskForCaptionAndCloseOnly(box);
     // The box belongs to the window the pupil was using: when it goes, the window
     // manager hands the activation straight back to that window, not first to a window

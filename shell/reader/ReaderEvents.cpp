@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <vector>
 
+#include "shell/reader/LeftSelection.h"
 #include "shell/reader/QuietReturn.h"
 #include "shell/reader/UnseenWindows.h"
 #include "shell/reader/VisibleState.h"
@@ -27,7 +28,8 @@ void TellToolkit(QAccessibleEvent *event) {
 }
 
 void Chain(QAccessibleEvent *event) {
-    if (FromWindowNeverShown(event) || PassingWhileReturning(event)) return;
+    if (FromWindowNeverShown(event) || PassingWhileReturning(event) || SelectionLeftBehind(event))
+        return;
     for (const auto &listener : Listeners()) listener(event);
     TellToolkit(event);
     FollowWithVisibleState(event);

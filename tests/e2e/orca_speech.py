@@ -33,6 +33,7 @@ FUSION = "Визначення питомої теплоти плавлення"
 RESULT = "Питома теплота плавлення, кДж/кг"
 HEAT = "Кількість теплоти, кДж"
 MASS = "Маса, кг"
+LEFT_SELECTION = r"Позначення тексту скасовано"  # Orca's "selection removed"
 
 process = subprocess.Popen([PROGRAM])
 try:
@@ -73,10 +74,10 @@ try:
         """Tab to the heat entry (from the result box), type, Tab to the mass entry,
         type, then Обчислити by flat review: Orca says what follows, the focus staying
         in the mass entry."""
-        says(f"{step}: Tab to the heat", key("Tab"), re.escape(HEAT))
+        says(f"{step}: Tab to the heat", key("Tab"), re.escape(HEAT), absent=LEFT_SELECTION)
         quietly(typed(heat_text))
         wait_for("the heat typed", lambda: text_of(heat) == heat_text)
-        says(f"{step}: Tab to the mass", key("Tab"), re.escape(MASS))
+        says(f"{step}: Tab to the mass", key("Tab"), re.escape(MASS), absent=LEFT_SELECTION)
         quietly(typed(mass_text))
         wait_for("the mass typed", lambda: text_of(mass) == mass_text)
         review_to(f"{step}: find Обчислити", r"Обчислити")
@@ -111,17 +112,19 @@ try:
     for heat_text, mass_text, message in (("680", "0", "Floating point division by zero."),
                                           ("0", "0", "Invalid floating point operation."),
                                           ("1e400", "2", "Floating point overflow.")):
-        compute(f"fault {heat_text}/{mass_text}", heat_text, mass_text, "^" + re.escape(message) + "$")
+        compute(f"fault {heat_text}/{mass_text}", heat_text, mass_text, "^" + re.escape(message) + "$",
+                once=re.escape(message))
         box = wait_for("the error box", lambda: next(
             (w for w in app if w and w.getRole() == pyatspi.ROLE_ALERT), None))
         ok = wait_for("the OK button", lambda: find(box, pyatspi.ROLE_PUSH_BUTTON, "OK"))
         wait_for("OK focused", lambda: ok.getState().contains(pyatspi.STATE_FOCUSED))
+        says(f"fault {heat_text}/{mass_text}: where am I", key("KP_Enter"), re.escape(message))
         says(f"fault {heat_text}/{mass_text}: OK", key("Return"), word(FUSION), re.escape(MASS),
              absent=re.escape(MAIN))
         if text_of(result) != "    59.00":
             raise AssertionError(f"the fault changed the result box to {text_of(result)!r}")
         says(f"fault {heat_text}/{mass_text}: back to the result", key("shift+Tab", "shift+Tab"),
-             re.escape(RESULT))
+             re.escape(RESULT), absent=LEFT_SELECTION)
 
     # The question window again, from the menu: its marked choice has the focus; Up
     # chooses Q, and the calculator is announced once, the main window not at all.
