@@ -33,6 +33,7 @@ set(constants "")
 set(all "")
 set(assembly "")
 set(assembly_coff "")
+set(assembly_wasm "")
 foreach(name IN LISTS NAMES)
     set(file ${DIR}/${name}.pixels)
     if(NOT EXISTS ${file})
@@ -87,6 +88,15 @@ foreach(name IN LISTS NAMES)
         "    .globl ${symbol}\n"
         "${symbol}:\n"
         "    .incbin \"${file}\", 32\n")
+    # WebAssembly objects state each data symbol's type, size and visibility too.
+    string(APPEND assembly_wasm
+        "    .p2align 6\n"
+        "    .globl ${symbol}\n"
+        "    .hidden ${symbol}\n"
+        "    .type ${symbol},@object\n"
+        "    .size ${symbol}, ${pixels}\n"
+        "${symbol}:\n"
+        "    .incbin \"${file}\", 32\n")
 endforeach()
 
 set(generated_by "// Written by assets/embed_pixels.cmake from the picture generator's .pixels files.")
@@ -122,6 +132,10 @@ asm(R"(
     .section .rdata$embedded_pictures, "dr"
 @assembly_coff@    .text
 )");
+#elif defined(__EMSCRIPTEN__)
+asm(R"(
+    .section .rodata.embedded_pictures, "", @
+@assembly_wasm@)");
 #else
 asm(R"(
     .pushsection .rodata.embedded_pictures, "a", @progbits

@@ -4,11 +4,12 @@
 #include <QDialog>
 
 #include "shell/ModalBox.h"
+#include "shell/desktop/WindowOrder.h"
 
 void RunModal(QDialog *box, std::function<void()> afterwards) {
     QObject::connect(box, &QDialog::finished, box, [box, afterwards = std::move(afterwards)] {
         afterwards();
         box->deleteLater();
     });
-    box->show();
+    ShowAsWindow(box);
 }

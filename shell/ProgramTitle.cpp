@@ -12,4 +12,10 @@ QString ProgramTitleFromPath(const QString &executablePath) {
     return name;
 }
 
-QString ProgramTitle() { return ProgramTitleFromPath(QCoreApplication::applicationFilePath()); }
+QString ProgramTitle() {
+    // Where the program is no file the system can find (a browser page), the name it
+    // was started by.
+    QString path = QCoreApplication::applicationFilePath();
+    if (path.isEmpty()) path = QCoreApplication::arguments().value(0);
+    return ProgramTitleFromPath(path);
+}

@@ -15,17 +15,7 @@ generator=${2:-}
 "$root/tools/packages.sh" nsis binutils-mingw-w64-x86-64 >&2
 qt=$("$here/build-qt.sh" | tail -n 1)
 
-launcher=()
-if command -v ccache >/dev/null; then
-  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
-fi
-if [ -z "$generator" ]; then
-  cmake -S "$root" -B "$build/host" -G Ninja -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" \
-    -DPLAVLENNIA_TESTS=OFF -DPLAVLENNIA_BENCH=OFF >/dev/null
-  cmake --build "$build/host" --target picture-generator >"$build/host.log" 2>&1 ||
-    { tail -n 50 "$build/host.log"; exit 1; }
-  generator=$build/host/assets/picture-generator
-fi
+. "$root/packaging/host-generator.sh"
 
 cmake -S "$root" -B "$build/program" -G Ninja -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" \
   -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \

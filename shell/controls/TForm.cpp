@@ -16,6 +16,7 @@
 #include "shell/controls/WindowFocus.h"
 #include "shell/desktop/KeyboardMenu.h"
 #include "shell/desktop/NativeFrame.h"
+#include "shell/desktop/ProgramEnd.h"
 #include "shell/desktop/WindowOrder.h"
 #include "shell/look/ClassicLook.h"
 #include "shell/look/PictureCatalogue.h"
@@ -246,7 +247,7 @@ void TForm::closeEvent(QCloseEvent *event) {
         ending = true;
         // Ends the program at once: every window goes with it and nothing is asked.
         for (QWidget *window : QApplication::topLevelWidgets()) window->hide();
-        QApplication::quit();
+        EndProgram();
     }
 }
 
@@ -259,7 +260,7 @@ void Show(TForm *form) {
         }
         form->shownBefore_ = true;
         form->showing_ = true;
-        form->show();  // the request to map goes to the window system here
+        ShowAsWindow(form);  // the request to map goes to the window system here
         form->showing_ = false;
         // What only the first paint needs (a window not readied ahead: the main window
         // at start-up) is measured while the window system maps the window.

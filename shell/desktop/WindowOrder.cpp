@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QList>
+#include <QStyleHints>
 #include <QWidget>
 #include <QWindow>
 
@@ -31,6 +32,22 @@ unsigned &RequestCount() {
 
 bool OnScreen(const QWidget *window) { return window && window->isVisible(); }
 
+// Where the platform shows every window full-screen (a browser page) there is no window
+// manager to make a choice of its own or to activate a window that is shown.
+bool NoWindowManager() { return QGuiApplication::styleHints()->showIsFullScreen(); }
+
+// The window the pupil works in next, active after another went away.
+void ActivateNext(QWidget *window) {
+    if (NoWindowManager()) {
+        // At once, and taking effect before the next key: keys that come while no window
+        // is active are dropped there.
+        BringBack(window);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    } else {
+        KeepActiveUntilSettled(window);
+    }
+}
+
 class ActivationFollower : public QObject {
   public:
     using QObject::QObject;
@@ -54,6 +71,15 @@ void FollowWindowOrder() {
     if (follower) return;
     follower = new ActivationFollower(qApp);
     qApp->installEventFilter(follower);
+}
+
+void ShowAsWindow(QWidget *window) {
+    if (NoWindowManager()) {
+        window->showNormal();
+        window->activateWindow();
+    } else {
+        window->show();
+    }
 }
 
 void BringBack(QWidget *window) {
@@ -86,10 +112,10 @@ void ActivateNextAfter(QWidget *leaving) {
     QWidget *next = Requested() != leaving && OnScreen(Requested())
                         ? Requested().data()
                         : MostRecentVisibleWindow(leaving);
-    if (next) KeepActiveUntilSettled(next);
+    if (next) ActivateNext(next);
 }
 
 void ReturnActivationTo(QPointer<QWidget> before) {
     if (!OnScreen(before)) before = MostRecentVisibleWindow();
-    if (before) KeepActiveUntilSettled(before);
+    if (before) ActivateNext(before);
 }

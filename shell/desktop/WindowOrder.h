@@ -11,6 +11,11 @@ class QWidget;
 // Starts following the activation of the program's top-level windows.
 void FollowWindowOrder();
 
+// Shows a hidden window as a window of its own. Where a plain show would fill the whole
+// screen with it (a browser page: Qt's platform there shows every window full-screen),
+// it is shown in its normal state instead, at its own place and size, and made active.
+void ShowAsWindow(QWidget *window);
+
 // Brings the window back whatever the window manager did to it: restored if it was
 // minimised, raised above the program's other windows and made active.
 void BringBack(QWidget *window);

@@ -21,12 +21,7 @@ exe=$dist/plavlennia.exe
 zip=$dist/plavlennia-$version-windows-x86_64.zip
 installer=$dist/plavlennia-$version-windows-x86_64-installer.exe
 
-failures=0
-check() {  # check MESSAGE COMMAND...
-  local message=$1
-  shift
-  if "$@"; then echo "ok: $message"; else echo "FAIL: $message"; failures=$((failures + 1)); fi
-}
+. "$root/tests/support/checks.sh"
 # (file 5.44, Debian 12, says "PE32+ executable (GUI) x86-64 ..."; 5.46, Debian 13,
 # "PE32+ executable for MS Windows 5.02 (GUI), x86-64 ...")
 is_gui_program() { file -b "$exe" | grep -qE '^PE32\+ executable.*\(GUI\),? x86-64'; }
