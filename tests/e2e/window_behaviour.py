@@ -25,14 +25,20 @@ import traceback
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from desktop import (  # noqa: E402
-    active_window, attempt, click, click_at, client_rect, focused_window, frame_extents, iconic, key,
-    mapped, prop, run, screenshot, wait_for, window_id)
+    active_window, attempt, click, click_at, client_rect, focused_window, frame_extents, iconic, idle,
+    key, mapped, prop, run, screenshot, wait_for, window_id)
 from desktop import stacking as stacking_of  # noqa: E402
 
 PROGRAM, ARTIFACTS = sys.argv[1], sys.argv[2]
 ONLY = sys.argv[3:]
 WM = os.environ.get("DESKTOP_WM", "openbox")
 os.makedirs(ARTIFACTS, exist_ok=True)
+# How long anything the checks wait for may take: the program and its window manager held
+# to two busy cores beside another desktop (tests/support/slow-machine.sh) answer within
+# a few seconds; the limit costs time only when a check fails. A check that something
+# does not happen waits for the desktop to be idle instead (idle()), never for a time.
+LIMIT = 20
+MENU_RETRIES_END = 0.5  # the program's last try for the menu after F10 or Alt, in seconds
 
 MAIN, QUESTION, MASS, HEAT = "Зелвара", "Питання", "Визначення маси", "Визначення кількості теплоти"
 VAPOUR = "Пароутворення"
@@ -94,24 +100,23 @@ def stacking():
 class Program:
     def __init__(self):
         self.process = subprocess.Popen([PROGRAM])
-        self.main = wait_for("the main window", lambda: self.window(MAIN))
-        wait_for("the main window active", lambda: self.is_active(self.main), 10)
-        # Placed again once the frame is known: wait until it stands still.
+        self.main = wait_for("the main window", lambda: self.window(MAIN), LIMIT)
+        wait_for("the main window active", lambda: self.is_active(self.main), LIMIT)
+        # Placed again once the frame is known: in place once a pass of the program and
+        # the window manager leaves it where it was.
         def settled():
             now = client_rect(self.main)
-            time.sleep(0.1)
+            idle(self.main)
             return client_rect(self.main) == now
-        wait_for("the main window in place", settled, 5)
+        wait_for("the main window in place", settled, LIMIT)
 
     def window(self, title):
         return window_id(self.process.pid, title)
 
-    # The limits allow for a machine busy with other desktops; they cost time only
-    # when a check fails.
-    def shown(self, title, timeout=10):
+    def shown(self, title, timeout=LIMIT):
         return wait_for(f"{title} on screen", lambda: (w := self.window(title)) and mapped(w) and w, timeout)
 
-    def gone(self, title, timeout=10):
+    def gone(self, title, timeout=LIMIT):
         wait_for(f"{title} gone", lambda: not self.window(title), timeout)
 
     def is_active(self, wid):
@@ -121,7 +126,7 @@ class Program:
     def names(self):
         return {int(w): t for t in (MAIN, QUESTION, MASS, HEAT, VAPOUR, BOX) if (w := self.window(t))}
 
-    def wait_active(self, wid, what, timeout=10):
+    def wait_active(self, wid, what, timeout=LIMIT):
         try:
             wait_for(what, lambda: self.is_active(wid), timeout)
         except TimeoutError:
@@ -129,7 +134,7 @@ class Program:
             raise AssertionError(f"{what}: active {names.get(active_window(), hex(active_window()))}, "
                                  f"focus {names.get(focused_window(), hex(focused_window()))}")
 
-    def wait_in_front(self, wid, under, what, timeout=10):
+    def wait_in_front(self, wid, under, what, timeout=LIMIT):
         """The window is active and stacked above `under`."""
         try:
             wait_for(what, lambda: self.is_active(wid) and above(wid, under), timeout)
@@ -161,7 +166,7 @@ class Program:
         (a menu bar not in keyboard mode would hand Down to a control)."""
         self.wait_active(self.main, f"{what}: the main window active")
         key("Down")
-        wait_for(f"{what}: a menu dropped by Down", self.popup_open, 4)
+        wait_for(f"{what}: a menu dropped by Down", self.popup_open, LIMIT)
 
     def open_from_main(self, button=CONTINUE):
         click(self.main, *self.client(button))
@@ -219,7 +224,7 @@ def outer_rect(wid):
 
 
 UNTOLD_TITLE_HEIGHT = 24  # Weston's title bars, 27 px, less a margin
-TITLE_CLICKS = {}  # window: when its title bar was last clicked
+TITLE_CLICKS = {}  # window: when its title bar was last clicked (or released after a drag)
 DOUBLE_CLICK_TIME = 0.6  # GTK's 400 ms, and room
 
 
@@ -247,8 +252,9 @@ def click_title(wid):
         if spans:
             a, b = max(spans, key=lambda span: span[1] - span[0])
             # Two clicks on one title bar within the double-click time make a double click
-            # (which metacity answers without raising): a pupil's next click comes later.
-            last = TITLE_CLICKS.get(wid, -10.0)
+            # (which metacity answers without raising), and Weston counts a click on another
+            # title bar just after a drag as one too: a pupil's next click comes later.
+            last = max(TITLE_CLICKS.get(wid, -10.0), TITLE_CLICKS.get("drag", -10.0))
             time.sleep(max(0.0, last + DOUBLE_CLICK_TIME - time.monotonic()))
             click_at((a + b) // 2, y)
             TITLE_CLICKS[wid] = time.monotonic()
@@ -267,6 +273,7 @@ def drag_title(wid, dx, dy):
     for step in steps:
         subprocess.run(["xdotool", *step], check=True, env=env)
         time.sleep(0.03)
+    TITLE_CLICKS["drag"] = time.monotonic()
 
 
 def click_main_edge(p):
@@ -275,13 +282,11 @@ def click_main_edge(p):
 
 
 def minimise(wid):
-    """Asks the window manager to iconify the window; False if it would not."""
+    """Asks the window manager to iconify the window; False if it would not (once it has
+    dealt with the request)."""
     attempt("xdotool", "windowminimize", wid)
-    try:
-        wait_for("iconified", lambda: iconic(wid), 1.5)
-        return True
-    except TimeoutError:
-        return False
+    idle()
+    return iconic(wid)
 
 
 def shaded(wid):
@@ -435,12 +440,12 @@ def check_main_comes_to_front(p):
     x, y, _, _ = outer_rect(calculator)
     run("xdotool", "windowmove", calculator, str(x + 220), str(y + 40))
     if does("moves windows on request"):
-        wait_for("the calculator moved", lambda: outer_rect(calculator)[0] == x + 220, 4)
+        wait_for("the calculator moved", lambda: outer_rect(calculator)[0] == x + 220, LIMIT)
     else:
-        time.sleep(1)
+        idle(calculator)  # the window manager has dealt with the request
         assert outer_rect(calculator)[0] == x, f"{WM} now moves windows on request"
         drag_title(calculator, 220, 40)  # as the pupil moves it
-        wait_for("the calculator dragged", lambda: outer_rect(calculator)[0] == x + 220, 4)
+        wait_for("the calculator dragged", lambda: outer_rect(calculator)[0] == x + 220, LIMIT)
     for how, do in (("its title bar", lambda: click_title(p.main)), ("its blue edge", lambda: click_main_edge(p))):
         do()
         p.wait_in_front(p.main, calculator, f"the main window in front after a click on {how}")
@@ -467,15 +472,13 @@ def check_tool_window_never_lost(p):
         os.kill(p.process.pid, signal.SIGSTOP)
         try:
             do(calculator)
-            try:
-                wait_for(f"{how} by the window manager", lambda: not undone(calculator), 1.5)
-                done = True
-            except TimeoutError:
-                done = False
+            idle()  # the window manager has dealt with the request (the program is held)
+            done = not undone(calculator)
         finally:
             os.kill(p.process.pid, signal.SIGCONT)
         assert done == does(fact), f"{how}: the window manager did {'' if done else 'not '}do it"
-        wait_for(f"the calculator back after being {how}", lambda: mapped(calculator) and undone(calculator), 4)
+        wait_for(f"the calculator back after being {how}", lambda: mapped(calculator) and undone(calculator),
+                 LIMIT)
         p.wait_in_front(calculator, p.main, f"the calculator in front after being {how}")
 
 
@@ -493,16 +496,14 @@ def check_show_brings_back(p):
     for how, _, do, undone in WM_ACTIONS:
         fact = {"minimised": "iconifies sizeable windows", "rolled up": "shades sizeable windows"}[how]
         do(triangle)
-        try:
-            wait_for(how, lambda: not undone(triangle), 1.5)
-            done = True
-        except TimeoutError:
-            done = False
+        idle(triangle)  # the window manager has dealt with the request, the program with its answer
+        done = not undone(triangle)
         assert done == does(fact), f"{how}: the window manager did {'' if done else 'not '}do it"
         if not done:
             continue
         show_triangle(f" after the triangle was {how}")
-        wait_for(f"the triangle back on screen after {how}", lambda: mapped(triangle) and undone(triangle), 4)
+        wait_for(f"the triangle back on screen after {how}", lambda: mapped(triangle) and undone(triangle),
+                 LIMIT)
         p.wait_in_front(triangle, p.main, f"the triangle in front after being {how}")
 
 
@@ -512,7 +513,7 @@ def check_back_restores_main(p):
     assert main_iconified == does("iconifies the main window"), f"main iconified: {main_iconified}"
     click(mass, *BACK)
     p.gone(MASS)
-    wait_for("the main window on screen", lambda: mapped(p.main) and not iconic(p.main), 4)
+    wait_for("the main window on screen", lambda: mapped(p.main) and not iconic(p.main), LIMIT)
     p.wait_active(p.main, "the main window active after Спочатку")
 
 
@@ -524,7 +525,7 @@ def check_error_box(p):
         box = p.shown(BOX)
         assert prop(box, "_MOTIF_WM_HINTS") == "0x3, 0x24, 0xa, 0x0, 0x0", prop(box, "_MOTIF_WM_HINTS")
         if dismiss.startswith("minimise") and minimise(box):
-            wait_for("the box back on screen", lambda: mapped(box) and not iconic(box), 4)
+            wait_for("the box back on screen", lambda: mapped(box) and not iconic(box), LIMIT)
         p.wait_active(box, f"the box active ({dismiss})")
         key(dismiss.split()[-1])
         p.gone(BOX)
@@ -559,7 +560,7 @@ def check_alt_f4_leaves_no_menu(p):
     key("alt+F4")
     if not does("closes on Alt+F4"):
         # The keys reach the program: a lone Alt would be none (F4 came between).
-        time.sleep(0.5)
+        idle(p.main)  # the program has had the keys
         assert p.window(VAPOUR), f"{WM} closed the window on Alt+F4"
         assert not p.popup_open()
         return
@@ -567,7 +568,7 @@ def check_alt_f4_leaves_no_menu(p):
     p.wait_active(p.main, "the main window active after Alt+F4")
     # Were "Файл" highlighted, Down would drop its menu.
     key("Down")
-    time.sleep(0.5)
+    idle(p.main)  # the program has had the key
     assert not p.popup_open(), "a menu dropped: Alt+F4 left the menu bar in keyboard mode"
 
 
@@ -578,7 +579,11 @@ def refuses_requested_activation(p, calculator, what):
     F10 or Alt in a calculator leaves the calculator active."""
     if does("grants requested activation"):
         return False
-    time.sleep(1.5)
+    # The program asks for the main window at once, again at 250 ms, and opens the menu
+    # at 500 ms at the latest: idle after that, every request has been answered.
+    idle(p.main)
+    time.sleep(MENU_RETRIES_END)
+    idle(p.main)
     assert p.is_active(calculator), f"{WM} now activates the main window on {what}"
     return True
 
@@ -642,7 +647,7 @@ def check_f10_at_random_moments(p):
         key("F10")
         p.menu_in_keyboard_mode(f"try {number} from {name}")
         key("Escape", "Escape")
-        wait_for("the menu closed", lambda: not p.popup_open(), 4)
+        wait_for("the menu closed", lambda: not p.popup_open(), LIMIT)
         p.wait_in_front(wid, p.main, f"try {number}: the calculator in front and active again")
     click(mass, *BACK)
     p.gone(MASS)
@@ -652,7 +657,7 @@ def check_f10_at_random_moments(p):
         key("F10")
         p.menu_in_keyboard_mode(f"try {number + 1} in the main window")
         key("Escape", "Escape")
-        wait_for("the menu closed", lambda: not p.popup_open(), 4)
+        wait_for("the menu closed", lambda: not p.popup_open(), LIMIT)
         p.wait_active(p.main, "the main window active after the menu")
 
 
@@ -671,7 +676,7 @@ def check_wheel_chooses_nothing(p):
         left, top, _, _ = client_rect(calculator)
         subprocess.run(["xdotool", "mousemove", str(left + x), str(top + y), "click", button], check=True,
                        env=dict(os.environ, DISPLAY=os.environ.get("INPUT_DISPLAY") or os.environ["DISPLAY"]))
-    time.sleep(0.3)  # a change would be drawn by now
+    idle(calculator)  # the program has had the wheel and drawn what it changed
     after = pixels(calculator, (328, 224, 145, 21), "list-after-wheel") + \
         pixels(calculator, (384, 268, 65, 21), "value-after-wheel")
     assert before == after, "the wheel changed the substance list or the heat of fusion"
@@ -685,11 +690,12 @@ def check_result_shows_beginning(p):
     key("3", "period", "4", "e", "3", "3")
     result_box = (208, 368, 129, 21)
     click(calculator, *COMPUTE[HEAT])
+    idle(calculator)  # the result computed and drawn
     first = pixels(calculator, result_box, "result-first")
     click(calculator, *HEAT_RESULT)
     key("End")
     click(calculator, *COMPUTE[HEAT])
-    time.sleep(0.3)
+    idle(calculator)
     again = pixels(calculator, result_box, "result-again")
     assert first == again, "the same result again shows another part of it"
 

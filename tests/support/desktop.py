@@ -10,6 +10,7 @@ pyatspi is imported only by the functions that use it: the window-manager checks
 without an accessibility bus."""
 import os
 import subprocess
+import sys
 import time
 
 INPUT_DISPLAY = os.environ.get("INPUT_DISPLAY") or os.environ.get("DISPLAY")
@@ -32,6 +33,21 @@ def wait_for(what, predicate, timeout=15.0, step=0.02):
         if time.monotonic() > end:
             raise TimeoutError(f"timed out waiting for {what}") from error
         time.sleep(step)
+
+
+def idle(*windows):
+    """Returns once the desktop has done everything asked of it so far: the X server every
+    request, the window manager every event before now, and the program owning each
+    given window every X event before now (its clicks and keys handled, what it drew
+    drawn). How a check tells "nothing happened" from "not yet", however slow the
+    machine; without windows it waits for the window manager alone (a program held
+    stopped answers nothing). Where keys and clicks reach the program through a nested
+    compositor's seat (INPUT_DISPLAY), the compositor's own queue is not seen. The tool
+    is DESKTOP_IDLE, or desktop-idle in the build's
+    tests/support beside the program's app/."""
+    tool = os.environ.get("DESKTOP_IDLE") or os.path.join(
+        os.path.dirname(os.path.abspath(sys.argv[1])), "..", "tests", "support", "desktop-idle")
+    subprocess.run([tool, *map(str, windows)], check=True)
 
 
 def run(*args):
@@ -124,17 +140,41 @@ def key(*keys):
                    env=dict(os.environ, DISPLAY=INPUT_DISPLAY))
 
 
-def click_at(x, y):
+def pointer_at(x, y, over_x_window=False):
+    """Moves the pointer to (x, y). Where a nested compositor's seat passes the pointer on
+    (INPUT_DISPLAY), its own pointer can lose step with the outer one on a busy machine
+    (it follows the outer pointer's moves, and misses some). Over an X window (which the
+    program's display then tells the pointer's place of), the move counts once that
+    display has the pointer there too, and a pointer left behind is put back in step by
+    pushing it into one corner and then the other, as the session does at start."""
     env = dict(os.environ, DISPLAY=INPUT_DISPLAY)
     subprocess.run(["xdotool", "mousemove", str(x), str(y)], check=True, env=env)
+    if INPUT_DISPLAY == os.environ.get("DISPLAY") or not over_x_window:
+        return
+    def arrived():
+        out = attempt("xdotool", "getmouselocation")  # on the program's display
+        return out.split()[:2] == [f"x:{x}", f"y:{y}"]
+    for _ in range(3):
+        try:
+            wait_for("the pointer passed on", arrived, 2)
+            return
+        except TimeoutError:
+            width, height = attempt("xdotool", "getdisplaygeometry").split()
+            subprocess.run(["xdotool", "mousemove", width, height, "sleep", "0.1", "mousemove", "0", "0",
+                            "sleep", "0.1", "mousemove", str(x), str(y)], check=True, env=env)
+    raise AssertionError(f"the compositor's pointer does not reach {x}, {y}")
+
+
+def click_at(x, y, over_x_window=False):
+    pointer_at(x, y, over_x_window)
     time.sleep(0.05)
-    subprocess.run(["xdotool", "click", "1"], check=True, env=env)
+    subprocess.run(["xdotool", "click", "1"], check=True, env=dict(os.environ, DISPLAY=INPUT_DISPLAY))
 
 
 def click(wid, x, y):
     """A click at (x, y) inside the window's client area."""
     left, top, _, _ = client_rect(wid)
-    click_at(left + x, top + y)
+    click_at(left + x, top + y, over_x_window=True)
 
 
 def screenshot(wid, path):
