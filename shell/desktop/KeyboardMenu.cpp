@@ -12,6 +12,7 @@
 #include <QWindow>
 #include <memory>
 
+#include "shell/desktop/ActivationGuard.h"
 #include "shell/desktop/NativeFrame.h"
 #include "shell/desktop/WindowOrder.h"
 
@@ -186,9 +187,12 @@ class KeyboardMenu : public QObject {
             QWidget *active = QApplication::activeWindow();
             // No window active is the moment between the window manager's steps.
             if (back->isVisible() && (!active || active == main_ || active == back) &&
-                (!awaited || awaited == main_ || awaited == back))
+                (!awaited || awaited == main_ || awaited == back)) {
                 BringBack(back);
-            else
+                // The window manager may yet hand the keyboard back to the main window,
+                // whose menu has just closed.
+                KeepActiveUntilSettled(back);
+            } else
                 // The pupil passed through the main window only for its menu: closing
                 // the window the item showed returns to the window they came from.
                 RankAbove(back, main_);
