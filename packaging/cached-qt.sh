@@ -6,11 +6,14 @@
 
 # The source package through a private source list: the system's apt setup is untouched.
 fetch_qt_source() {
-  local mirror
-  mirror=$(sed -n 's/^URIs:[[:space:]]*//p' /etc/apt/sources.list.d/debian.sources 2>/dev/null |
-    head -n1)
-  [ -n "$mirror" ] || mirror=$(awk '$1 == "deb" { print $2; exit }' /etc/apt/sources.list)
-  echo "deb-src $mirror bookworm main" >"$work/apt/sources.list"
+  local mirror='' list=/etc/apt/sources.list.d/debian.sources
+  # (a machine may have either list: each is read only where it is)
+  [ ! -f "$list" ] || mirror=$(sed -n 's/^URIs:[[:space:]]*//p' "$list" | head -n1)
+  [ -n "$mirror" ] || [ ! -f /etc/apt/sources.list ] ||
+    mirror=$(awk '$1 == "deb" { print $2; exit }' /etc/apt/sources.list)
+  [ -n "$mirror" ] || { echo "no Debian mirror found in /etc/apt/sources.list(.d)" >&2; exit 1; }
+  local suite=${QT_SOURCE_SUITE:-bookworm}
+  printf 'deb-src %s %s main\n' "$mirror" "$suite" "$mirror" "$suite-updates" >"$work/apt/sources.list"
   local apt_private=(-o Dir::Etc::SourceList="$work/apt/sources.list" -o Dir::Etc::SourceParts=-
     -o Dir::State::Lists="$work/apt/lists")
   apt-get "${apt_private[@]}" update -qq >&2

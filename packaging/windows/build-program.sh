@@ -17,10 +17,13 @@ qt=$("$here/build-qt.sh" | tail -n 1)
 
 . "$root/packaging/host-generator.sh"
 
+# Debian's Qt 6.8 turns off the automatic linking of a static Qt's plugins
+# (QT_SKIP_AUTO_PLUGIN_INCLUSION); without it the program finds no Windows platform plugin.
 cmake -S "$root" -B "$build/program" -G Ninja -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" \
   -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
   -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/tools/toolchains/x86_64-w64-mingw32.cmake" \
   -DPLAVLENNIA_TESTS=OFF -DPLAVLENNIA_BENCH=OFF \
+  -DQT_SKIP_AUTO_PLUGIN_INCLUSION=OFF \
   -DPLAVLENNIA_PICTURE_GENERATOR="$generator" >"$build/configure.log" 2>&1 ||
   { tail -n 50 "$build/configure.log"; exit 1; }
 cmake --build "$build/program" >"$build/build.log" 2>&1 || { tail -n 50 "$build/build.log"; exit 1; }

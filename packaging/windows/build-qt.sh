@@ -12,9 +12,12 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 
-QT_SOURCE_VERSION=6.4.2+dfsg-10
 "$root/tools/packages.sh" g++-mingw-w64-x86-64-posix mingw-w64-tools qt6-base-dev-tools \
   cmake ninja-build dpkg-dev >&2
+# Qt for Windows is built with this system's Qt host tools (moc, rcc, uic), so from the
+# very source they were built from: 6.4.2 on Debian 12, 6.8.2 on Debian 13.
+QT_SOURCE_VERSION=$(dpkg-query -W -f='${source:Version}' qt6-base-dev-tools)
+QT_SOURCE_SUITE=$(. /etc/os-release && echo "${VERSION_CODENAME:-bookworm}")
 
 if [ "$(id -u)" -eq 0 ]; then default_cache=/var/cache/plavlennia
 else default_cache=${XDG_CACHE_HOME:-$HOME/.cache}/plavlennia; fi
