@@ -180,17 +180,23 @@ async function frameStartsAt(png, lab, x, y, dx, dy) {
 async function expectLooksNative(pupil, w, name, what, { menuBar = 0, browserMenuBar = 0 } = {}) {
   const reference = native(name);
   const size = await pupil.lab.size(reference);
-  const png = await pupil.shot();
-  fs.writeFileSync(path.join(artifacts, `${name}-${what.replace(/[^a-z0-9]+/gi, '-')}.png`), png);
   const height = size.height - menuBar;
   const top = w.client.y + browserMenuBar;
+  // The window may still be painting on a busy machine: looked at again for a while.
+  let png, r, share;
+  for (const end = Date.now() + 3000; ;) {
+    png = await pupil.shot();
+    r = await pupil.lab.compare(png, { x: w.client.x, y: top, width: size.width, height },
+      reference, { x: 0, y: menuBar });
+    share = r.beyondEdges / r.pixels;
+    if (share <= MAX_BEYOND_EDGES || Date.now() > end) break;
+    await pupil.page.waitForTimeout(200);
+  }
+  fs.writeFileSync(path.join(artifacts, `${name}-${what.replace(/[^a-z0-9]+/gi, '-')}.png`), png);
+  fs.writeFileSync(path.join(artifacts, `${name}-differences.png`), Buffer.from(r.mask, 'base64'));
   const sized = await frameStartsAt(png, pupil.lab, w.client.x + size.width, top + 10, 1, 0) &&
     await frameStartsAt(png, pupil.lab, w.client.x + 10, top + height, 0, 1);
   check(`${what}: client ${size.width} x ${height}${menuBar ? ' below the menu bar' : ''}`, sized);
-  const r = await pupil.lab.compare(png, { x: w.client.x, y: top, width: size.width, height },
-    reference, { x: 0, y: menuBar });
-  fs.writeFileSync(path.join(artifacts, `${name}-differences.png`), Buffer.from(r.mask, 'base64'));
-  const share = r.beyondEdges / r.pixels;
   check(`${what}: looks as natively`, share <= MAX_BEYOND_EDGES,
     `${r.differing} of ${r.pixels} pixels differ, ${r.beyondEdges} beyond glyph edges: ${(share * 100).toFixed(3)} %`);
   return r;
@@ -311,11 +317,16 @@ async function main() {
     // The result box and the substance's name against the native answer to 680 and 2.
     const ANSWER = [{ x: 240, y: 360, width: 121, height: 21 }, { x: 36, y: 356, width: 60, height: 28 }];
     const answer = async (what) => {
-      const png = await pupil.shot();
-      let beyond = 0;
-      for (const region of ANSWER)
-        beyond += (await lab.compare(png, { ...region, x: fusion.client.x + region.x,
-          y: fusion.client.y + region.y }, native('heat-of-fusion'), region)).beyondEdges;
+      let beyond;
+      for (const end = Date.now() + 3000; ;) {
+        const png = await pupil.shot();
+        beyond = 0;
+        for (const region of ANSWER)
+          beyond += (await lab.compare(png, { ...region, x: fusion.client.x + region.x,
+            y: fusion.client.y + region.y }, native('heat-of-fusion'), region)).beyondEdges;
+        if (beyond <= ANSWER_TOLERANCE || Date.now() > end) break;
+        await page.waitForTimeout(200);
+      }
       return check(what, beyond <= ANSWER_TOLERANCE, `${beyond} pixels beyond glyph edges`);
     };
     await answer('the answer boxes read "   340.00" and "Лід"');
