@@ -93,7 +93,10 @@ class EditInterface : public QAccessibleWidget,
     int offsetAtPoint(const QPoint &point) const override {
         return edit()->cursorPositionAt(edit()->mapFromGlobal(point));
     }
-    void scrollToSubstring(int start, int) override { edit()->setCursorPosition(start); }
+    // A reader scrolls to what it reads (Orca does, line by line, as it reads everything
+    // out): the boxes show their texts from the start, and nothing moves, least of all
+    // the caret and the selection the pupil has.
+    void scrollToSubstring(int, int) override {}
 
     // EditableText: a read-only box takes no text from a reader, as it takes none from
     // the keyboard.

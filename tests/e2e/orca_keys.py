@@ -15,6 +15,13 @@ CAPTURE = os.environ["SPEECH_CAPTURE"]
 DEBUG_LOG = os.environ["ORCA_DEBUG"]
 
 transcript = []
+# Every step heard, and those that were not: silent (what the step must say was not
+# said) or misleading (something was said that must not be).
+tally = {"steps": 0, "silent": [], "misleading": []}
+
+
+class StepFault(AssertionError):
+    pass
 
 
 def spoken():
@@ -46,32 +53,51 @@ def orca_done(mark):
     raise AssertionError("Orca never finished what it took up")
 
 
+def heard_in_order(utterances, patterns):
+    """Whether the patterns match the utterances one after another, however the voice
+    cut the speech into utterances (^ and $ stand for an utterance's start and end)."""
+    text, at = "\n".join(utterances), 0
+    for pattern in patterns:
+        found = re.compile(pattern, re.MULTILINE).search(text, at)
+        if not found:
+            return False
+        at = found.end()
+    return True
+
+
 def says(step, action, *patterns, absent=None, once=None):
     """Does action, then waits until the utterances after it match the patterns, one
     after another in this order, and Orca is done; returns those utterances. An
-    utterance matching `absent` anywhere in them fails the step, and so does more than
-    one utterance matching `once`."""
+    utterance matching `absent` anywhere in them makes the step misleading, and so does
+    more than one utterance matching `once`; patterns not heard make it silent. Each
+    fault is counted in `tally` and raised as StepFault."""
     mark, log_mark = len(spoken()), len(log_lines())
+    tally["steps"] += 1
     action()
 
     def heard_all():
-        rest = iter(spoken()[mark:])
-        return all(any(re.search(p, u) for u in rest) for p in patterns)
+        return heard_in_order(spoken()[mark:], patterns)
 
     try:
         wait_for(f"Orca to say {patterns}", heard_all, 10)
     except TimeoutError:
-        raise AssertionError(f"{step}: Orca did not say {patterns}; it said {spoken()[mark:]}") from None
+        orca_done(log_mark)
+        transcript.append(f"== {step} (silent)")
+        transcript.extend(spoken()[mark:])
+        tally["silent"].append(step)
+        raise StepFault(f"{step}: Orca did not say {patterns}; it said {spoken()[mark:]}") from None
     orca_done(log_mark)
     said = spoken()[mark:]
     transcript.append(f"== {step}")
     transcript.extend(said)
+    fault = None
     if absent:
-        for utterance in said:
-            if re.search(absent, utterance):
-                raise AssertionError(f"{step}: Orca said {utterance!r}: {said}")
-    if once and sum(bool(re.search(once, u)) for u in said) > 1:
-        raise AssertionError(f"{step}: Orca said {once} more than once: {said}")
+        fault = next((f"Orca said {u!r}" for u in said if re.search(absent, u)), None)
+    if not fault and once and sum(bool(re.search(once, u)) for u in said) > 1:
+        fault = f"Orca said {once} more than once"
+    if fault:
+        tally["misleading"].append(step)
+        raise StepFault(f"{step}: {fault}: {said}")
     return said
 
 
