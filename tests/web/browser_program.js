@@ -291,6 +291,37 @@ async function main() {
         await pupil.awaitGone(w) && await pupil.isActive(main));
     }
 
+    // The main window comes over any window; F10 in a tool window brings it to the
+    // front with its menu bar in keyboard mode (Down and Enter: Файл, Запустити).
+    const openAbout = async () => {
+      await pupil.clickAt(main.client.x + MENU_TITLES[3], main.client.y + 11);
+      await pupil.press('Down', 2);
+      await pupil.press('Enter');
+    };
+    await openAbout();
+    const about = await pupil.awaitNewWindow([main.bar]);
+    if (check('"Про програму" shows again', !!about)) {
+      await pupil.clickAt(main.bar.left + 60, main.bar.top + TITLE_BAR / 2);
+      check('a click on the main window brings it over "Про програму"',
+        await pupil.isActive(main) && !(await pupil.isActive(about, 0)));
+      await openAbout();
+      check('"Про програму" comes back to the front', await pupil.isActive(about));
+      await pupil.key('F10', 'F10', 121);
+      check('F10 there makes the main window active', await pupil.isActive(main));
+      await pupil.press('Down');
+      await pupil.press('Enter');
+      const started = await pupil.awaitNewWindow([main.bar]);
+      const got = started ? await pupil.caption(started) : '';
+      check('then Down and Enter choose Файл, Запустити: "Питання"', same(got, 'Питання'), got);
+      if (started) {
+        await pupil.close(started);
+        await pupil.awaitGone(started);
+      }
+      await openAbout();
+      await pupil.close(about);
+      await pupil.awaitGone(about);
+    }
+
     // The lesson: Продовжити, L, 680 and 2, Обчислити.
     await pupil.clickAt(...inMain(179 + 40, 341 + 16));
     const question = await pupil.awaitNewWindow([main.bar]);
