@@ -9,8 +9,16 @@ set -euo pipefail
 sysroot=$(mkdir -p "$1" && cd "$1" && pwd)
 packages="libc6-dev libstdc++-12-dev qt6-base-dev qt6-base-private-dev qt6-svg-dev qt6-qpa-plugins
   libgl-dev libfontconfig-dev"
+# From Debian 13 on, libc6 has its loader in usr/lib only and the lib -> usr/lib link comes
+# from packages not unpacked here; qemu looks for /lib/ld-linux-aarch64.so.1.
+merged_usr_link() {
+  [ -e "$sysroot/lib" ] || [ ! -d "$sysroot/usr/lib" ] || ln -s usr/lib "$sysroot/lib"
+}
 # A root made for another list of packages is made anew.
-[ "$(cat "$sysroot/.complete" 2>/dev/null)" = "$packages" ] && exit 0
+if [ "$(cat "$sysroot/.complete" 2>/dev/null)" = "$packages" ]; then
+  merged_usr_link
+  exit 0
+fi
 find "$sysroot" -mindepth 1 -delete
 state=$sysroot.apt
 mkdir -p "$state/lists/partial" "$state/archives/partial"
@@ -26,5 +34,6 @@ for deb in "$state"/archives/*.deb; do dpkg-deb -x "$deb" "$sysroot"; done
 find "$sysroot" -type l -lname '/*' -print0 | while IFS= read -r -d '' link; do
   ln -sfn "$sysroot$(readlink "$link")" "$link"
 done
+merged_usr_link
 rm -rf "$state"
 echo "$packages" >"$sysroot/.complete"
