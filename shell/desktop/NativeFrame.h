@@ -36,6 +36,12 @@ void Unshade(QWidget *window);
 // Restores a minimised window, keeping a maximised one maximised.
 void Unminimise(QWidget *window);
 
+// Brings the time that the program's next activation request carries up to the X
+// server's present. The toolkit sends the time of the last event it handled, which on a
+// slow machine lies behind the pupil's latest key or click; a window manager that
+// refuses requests older than the pupil's latest input (GNOME's) would refuse it.
+void FreshenRequestTime();
+
 // Calls `rolledUp` whenever the window manager rolls one of the program's windows up
 // into its title bar (shades it), by its frame's button or on request. Where nothing
 // can roll a window up, it is never called.

@@ -12,6 +12,8 @@ void Unshade(QWidget *) {}
 
 void WatchRolledUp(void (*)(QWidget *)) {}
 
+void FreshenRequestTime() {}
+
 void Unminimise(QWidget *window) {
     window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
 }

@@ -2,6 +2,7 @@
 // The frame hints on a toolkit with X11: properties and messages written through Qt's
 // own X connection. The same build also runs natively on Wayland or offscreen, where
 // there is no X connection and the window flags alone must do.
+#include <qpa/qplatformnativeinterface.h>
 #include <xcb/xcb.h>
 
 #include <QAbstractNativeEventFilter>
@@ -10,6 +11,7 @@
 #include <QHash>
 #include <QList>
 #include <QPointer>
+#include <QScreen>
 #include <QWidget>
 #include <algorithm>
 #include <cstdlib>
@@ -151,6 +153,20 @@ class ShadeWatch : public QAbstractNativeEventFilter {
     void (*rolledUp_)(QWidget *);
 };
 }  // namespace
+
+void FreshenRequestTime() {
+    if (!X11Connection()) return;
+    QPlatformNativeInterface *native = QGuiApplication::platformNativeInterface();
+    QScreen *screen = QGuiApplication::primaryScreen();
+    using SetTime = void (*)(QScreen *, xcb_timestamp_t);
+    const auto setTime =
+        reinterpret_cast<SetTime>(native->nativeResourceFunctionForScreen("setapptime"));
+    if (!native || !screen || !setTime) return;
+    // A round trip to the X server, which answers with its present time.
+    const auto now =
+        xcb_timestamp_t(quintptr(native->nativeResourceForScreen("gettimestamp", screen)));
+    if (now != XCB_CURRENT_TIME) setTime(screen, now);
+}
 
 void WatchRolledUp(void (*rolledUp)(QWidget *window)) {
     static bool watching = false;

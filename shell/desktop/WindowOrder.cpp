@@ -87,6 +87,7 @@ void BringBack(QWidget *window) {
     Unshade(window);
     if (window->isMinimized()) Unminimise(window);
     window->raise();
+    FreshenRequestTime();
     window->activateWindow();
     if (QApplication::activeWindow() != window) Requested() = window;
 }
