@@ -233,6 +233,32 @@ const MENU_WINDOWS = [
   [3, 1, 'Form8', 'Про програму', null],
 ];
 
+// On a page too small for it (800 x 600), the magic triangle, stored at 153,189 with an
+// outer size of 777 x 498, is moved so that it lies wholly on the page.
+async function expectHeldToSmallPage(browser, lab) {
+  const small = { width: 800, height: 600 };
+  const context = await browser.newContext({ viewport: small, deviceScaleFactor: 1 });
+  const page = await context.newPage();
+  const pupil = new Pupil(page, await context.newCDPSession(page), lab);
+  await page.goto(url);
+  const main = await pupil.awaitNewWindow([], 30000);
+  if (!check('the main window shows on an 800 x 600 page', !!main)) return context.close();
+  await pupil.clickAt(main.client.x + 414, main.client.y + 11);
+  await pupil.press('Down');
+  await pupil.press('Enter');
+  const w = await pupil.awaitNewWindow([main.bar]);
+  if (check('"Магічний трикутник" shows there', !!w)) {
+    const png = await pupil.shot();
+    fs.writeFileSync(path.join(artifacts, 'triangle-800x600.png'), png);
+    const whole = await frameStartsAt(png, lab, w.client.x + 777 - 2 * BORDER, w.client.y + 10, 1, 0) &&
+      await frameStartsAt(png, lab, w.client.x + 10, w.client.y + 498 - TITLE_BAR - 3 * BORDER, 0, 1);
+    check('it keeps its outer 777 x 498 and lies wholly on the page',
+      whole && w.outer.x >= 0 && w.outer.y >= 0 && w.outer.x + 777 <= small.width &&
+      w.outer.y + 498 <= small.height, `at ${w.outer.x},${w.outer.y}`);
+  }
+  return context.close();
+}
+
 async function main() {
   const browser = await chromium.launch({
     executablePath: chromiumPath(),
@@ -450,6 +476,8 @@ async function main() {
     fs.writeFileSync(path.join(artifacts, 'after-exit.png'), await pupil.shot());
     const said = await page.locator('#message').innerText();
     check('Вихід ends the program and the page says how to start again', /оновіть сторінку/.test(said), said);
+
+    await expectHeldToSmallPage(browser, lab);
   } finally {
     if (errors.length) check('the page reported no error', false, errors.join('; '));
     await browser.close();
