@@ -15,9 +15,11 @@
 namespace {
 // How often the guard looks at what the window manager has done.
 constexpr int kLookEveryMs = 40;
-// Once the window manager has caught up and left the window active, the guard watches a
-// little longer for a choice it makes just after (in the same step of its own).
-constexpr qint64 kSettledForMs = 100;
+// Once the window manager has caught up and left the window active, the guard watches
+// a while longer for a choice it makes late of its own: long where any click of the
+// pupil's ends the guard, short where a click on a title bar goes unseen (under a
+// Wayland compositor), so as not to undo it.
+constexpr qint64 kSettledForMs = 500, kSettledWithoutSeeingClicksMs = 100;
 // Asked again when the window manager has neither granted nor refused for this long.
 constexpr qint64 kAskAgainAfterMs = 500;
 // A window manager that refuses every request is left alone after this many, and one
@@ -52,6 +54,7 @@ class Guard : public QObject {
         settledSince_.invalidate();
         lastRequest_.start();
         started_.start();
+        presses_ = ButtonPressesSoFar();
         // Every window the program has: the window manager has caught up once it lists
         // exactly those on screen, the one just hidden (or destroyed, the error box) not.
         clients_.clear();
@@ -81,9 +84,12 @@ class Guard : public QObject {
     bool active() const { return look_.isActive(); }
     void stop() { look_.stop(); }
 
-    // The program asked for another window since: that is the pupil's next step.
+    // The program asked for another window since, or the pupil pressed a mouse button
+    // (on a window, its title bar or its frame): that is the pupil's next step.
     bool overtaken() {
-        if (BringBackCount() == asked_ && wanted_ && wanted_->isVisible()) return false;
+        if (BringBackCount() == asked_ && wanted_ && wanted_->isVisible() &&
+            ButtonPressesSoFar() == presses_)
+            return false;
         stop();
         return true;
     }
@@ -133,7 +139,8 @@ class Guard : public QObject {
         if (activeNow && caughtUp()) {
             if (!settledSince_.isValid())
                 settledSince_.start();
-            else if (settledSince_.elapsed() >= kSettledForMs)
+            else if (settledSince_.elapsed() >=
+                     (SeesEveryButtonPress() ? kSettledForMs : kSettledWithoutSeeingClicksMs))
                 stop();
             return;
         }
@@ -148,6 +155,7 @@ class Guard : public QObject {
     QPointer<QWidget> wanted_;
     QList<Client> clients_;
     unsigned asked_ = 0;
+    unsigned long presses_ = 0;
     int requests_ = 0;
     bool asking_ = false;
     QElapsedTimer settledSince_, lastRequest_, started_;

@@ -76,3 +76,12 @@ bool WindowManagerCountsActive(const QWidget *window);
 // latest one. Runs `then` once the toolkit has seen the change (at once where there is
 // no X).
 void WithFreshServerTime(QWidget *window, std::function<void()> then);
+
+// Whether the program learns of every press of a mouse button on the screen, also on the
+// window manager's title bars and frames, which it is not told of otherwise: on X11, not
+// under a Wayland compositor (which draws the title bars itself) nor elsewhere.
+bool SeesEveryButtonPress();
+
+// How many times a mouse button has been pressed anywhere on the screen since the
+// program first asked; always 0 where SeesEveryButtonPress() is false.
+unsigned long ButtonPressesSoFar();

@@ -27,3 +27,7 @@ bool WindowManagerCaughtUp(const QList<ExpectedClient> &) { return true; }
 bool WindowManagerCountsActive(const QWidget *) { return true; }
 
 void WithFreshServerTime(QWidget *, std::function<void()> then) { then(); }
+
+bool SeesEveryButtonPress() { return false; }
+
+unsigned long ButtonPressesSoFar() { return 0; }

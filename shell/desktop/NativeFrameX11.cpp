@@ -3,7 +3,9 @@
 // own X connection. The same build also runs natively on Wayland or offscreen, where
 // there is no X connection and the window flags alone must do.
 #include <qpa/qplatformnativeinterface.h>
+#include <sys/uio.h>
 #include <xcb/xcb.h>
+#include <xcb/xcbext.h>
 
 #include <QAbstractNativeEventFilter>
 #include <QByteArray>
@@ -306,3 +308,99 @@ void WithFreshServerTime(QWidget *window, std::function<void()> then) {
                         nullptr);
     xcb_flush(connection);
 }
+
+namespace {
+// Every press of a mouse button on the X server, wherever it lands: the window manager
+// takes the presses on its title bars and frames, which the program is never told of.
+// The X input extension (version 2) sends "raw" presses to any client that asks, on a
+// connection of its own here, so that nothing changes on the toolkit's. Its two requests
+// are written out by hand, the build having no binding for the extension.
+class ButtonPresses {
+  public:
+    ButtonPresses() {
+        connection_ = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(connection_)) return;
+        const xcb_query_extension_reply_t *extension = xcb_get_extension_data(connection_, &kInput);
+        if (!extension || !extension->present) return;
+        opcode_ = extension->major_opcode;
+        // Under a Wayland compositor (the X server is then XWayland, which older versions
+        // do not name), the presses on title bars that the compositor draws itself never
+        // reach the X server.
+        const xcb_query_extension_reply_t *wayland =
+            xcb_get_extension_data(connection_, &kXWayland);
+        if ((wayland && wayland->present) || qEnvironmentVariableIsSet("WAYLAND_DISPLAY")) return;
+        // The extension answers version 2 requests once a client has said it speaks them.
+        struct {
+            uint8_t major, minor;
+            uint16_t length, majorVersion, minorVersion;
+        } version{0, 0, 0, 2, 2};
+        const unsigned sequence = Send(kQueryVersion, &version, sizeof version, false);
+        if (void *reply = xcb_wait_for_reply(connection_, sequence, nullptr)) {
+            std::free(reply);
+        } else {
+            return;
+        }
+        enum : uint16_t { kAllMasterDevices = 1 };
+        enum : uint32_t { kRawButtonPressMask = 1u << kRawButtonPress };
+        struct {
+            uint8_t major, minor;
+            uint16_t length;
+            uint32_t window;
+            uint16_t masks, pad;
+            uint16_t device, maskLength;
+            uint32_t mask;
+        } select{0, 0, 0, RootOf(connection_), 1, 0, kAllMasterDevices, 1, kRawButtonPressMask};
+        Send(kSelectEvents, &select, sizeof select, true);
+        xcb_flush(connection_);
+        working_ = true;
+    }
+
+    bool working() const { return working_; }
+
+    // The presses so far, counted once the server has sent all of them (a round trip).
+    unsigned long count() {
+        if (!working_) return 0;
+        std::free(
+            xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+        while (xcb_generic_event_t *event = xcb_poll_for_queued_event(connection_)) {
+            const auto *generic = reinterpret_cast<const xcb_ge_generic_event_t *>(event);
+            if ((event->response_type & ~0x80) == XCB_GE_GENERIC && generic->extension == opcode_ &&
+                generic->event_type == kRawButtonPress)
+                ++presses_;
+            std::free(event);
+        }
+        return presses_;
+    }
+
+  private:
+    enum : uint8_t { kSelectEvents = 46, kQueryVersion = 47 };
+    enum : uint16_t { kRawButtonPress = 15 };
+    static inline xcb_extension_t kInput = {"XInputExtension", 0};
+    static inline xcb_extension_t kXWayland = {"XWAYLAND", 0};
+
+    unsigned Send(uint8_t request, void *body, size_t size, bool noReply) {
+        iovec parts[4];
+        parts[2].iov_base = body;
+        parts[2].iov_len = size;
+        parts[3].iov_base = nullptr;
+        parts[3].iov_len = -size & 3;
+        const xcb_protocol_request_t protocol = {2, &kInput, request, uint8_t(noReply ? 1 : 0)};
+        return xcb_send_request(connection_, noReply ? 0 : XCB_REQUEST_CHECKED, parts + 2,
+                                &protocol);
+    }
+
+    xcb_connection_t *connection_ = nullptr;
+    uint8_t opcode_ = 0;
+    bool working_ = false;
+    unsigned long presses_ = 0;
+};
+
+ButtonPresses &Presses() {
+    static ButtonPresses presses;
+    return presses;
+}
+}  // namespace
+
+bool SeesEveryButtonPress() { return X11Connection() && Presses().working(); }
+
+unsigned long ButtonPressesSoFar() { return SeesEveryButtonPress() ? Presses().count() : 0; }
