@@ -84,6 +84,10 @@ WM_FACTS = {
     "keeps the client's window states": {"openbox", "xfwm4", "metacity", "kwin", "icewm", "gnome", "plasma"},
     # Closes a window when a pager asks it to (_NET_CLOSE_WINDOW), as its close box does.
     "closes on request": {"openbox", "xfwm4", "metacity", "kwin", "icewm", "gnome", "plasma"},
+    # An X11 window manager: it can be held stopped while keys and clicks reach the
+    # program, and the X server sees every click on its title bars (a Wayland compositor
+    # carries the keys and clicks itself and keeps its own title bars' clicks).
+    "x11": {"openbox", "xfwm4", "metacity", "kwin", "icewm"},
     # Closes the active window on Alt+F4 (taking F4 from the program).
     "closes on Alt+F4": {"openbox", "xfwm4", "metacity", "kwin", "icewm", "gnome", "plasma"},
 }
@@ -533,6 +537,53 @@ def check_error_box(p):
     click(mass, *BACK)
 
 
+def check_late_window_manager(p):
+    """The window manager comes late to what the program did, and picks a window of its
+    own when it does: it is held stopped while the pupil makes a choice in Питання, and
+    activates the main window just after the calculator has become active (as xfwm4 does
+    when it notices late that the question window has gone); the same for Спочатку in the
+    calculator, with Пароутворення used before it. The calculator, then Пароутворення,
+    ends up active all the same. Under a Wayland compositor nothing is held, and the
+    late activation is not made: the program cannot tell it from the pupil's click on a
+    title bar, which the compositor keeps to itself, and takes it as the pupil's once the
+    compositor has caught up."""
+    held = does("x11")
+    wm = int(os.environ["DESKTOP_WM_PID"])
+
+    def late(do):
+        if not held:
+            do()
+            return
+        os.kill(wm, signal.SIGSTOP)
+        try:
+            do()
+            idle(p.main, window_manager=False)  # the program has done all it does at once
+        finally:
+            os.kill(wm, signal.SIGCONT)
+
+    def main_activated_of_its_own():
+        if not does("x11"):
+            return
+        attempt("xdotool", "windowactivate", p.main)  # no click: as the window manager's own choice
+        idle(p.main)  # the window manager has made it, the program has been told
+
+    vapour = p.open_definition(VAPOUR, 2, 5)
+    question = p.open_from_main()
+    p.wait_active(question, "the question active")
+    late(lambda: click(question, *M_CHOICE))
+    calculator = p.shown(MASS)
+    p.wait_in_front(calculator, p.main, "the calculator in front after a choice, the window manager late")
+    main_activated_of_its_own()
+    p.wait_in_front(calculator, p.main, "the calculator in front after the main window's late activation")
+    p.activate(vapour)
+    p.activate(calculator, edge=(4, 300))
+    late(lambda: click(calculator, *BACK))
+    p.gone(MASS)
+    p.wait_active(vapour, "Пароутворення active after Спочатку, the window manager late")
+    main_activated_of_its_own()
+    p.wait_active(vapour, "Пароутворення active after the main window's late activation")
+
+
 def check_close_activates_previous(p):
     """Пароутворення, then the calculator, both used by clicks; closing the calculator
     (Спочатку, the window manager's close, Alt+F4) activates Пароутворення, not the
@@ -714,6 +765,7 @@ CHECKS = [
     ("Спочатку brings back the minimised main window", check_back_restores_main),
     ("the error box gives the activation back", check_error_box),
     ("closing the window in use activates the one used before", check_close_activates_previous),
+    ("a window manager late to a choice or a close: the right window active", check_late_window_manager),
     ("Alt+F4 on a tool window leaves no menu in keyboard mode", check_alt_f4_leaves_no_menu),
     ("F10 in a calculator: the menu in front, then the calculator again", check_f10_from_calculator),
     ("Alt in a calculator opens the menu for the keyboard", check_alt_from_calculator),

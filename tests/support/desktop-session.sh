@@ -140,7 +140,7 @@ case $WM in
       "$RT/kwin_wayland" --x11-display "$DISPLAY" --width "${SCREEN%x*}" --height "${SCREEN#*x}" \
       --socket wl-plavlennia --no-lockscreen --xwayland >"$RT/wm.log" 2>&1 & ;;
 esac
-PIDS+=($!)
+PIDS+=($!) WM_PID=$!
 if [ "$WM" = weston ]; then
   wait_for 10000 grep -q 'xserver listening on display' "$RT/wm.log" || exit 1
   export INPUT_DISPLAY=$DISPLAY WAYLAND_DISPLAY=wl-plavlennia
@@ -189,7 +189,9 @@ if [ -n "$A11Y" ]; then
   wait_for 10000 has_owner "$A11Y_BUS" org.a11y.atspi.Registry || exit 1
 fi
 log "stack up"
-export DESKTOP_WM=$WM
+# The window manager's process, for checks that hold it still (an X11 one only: a Wayland
+# compositor also carries the keys and clicks).
+export DESKTOP_WM=$WM DESKTOP_WM_PID=$WM_PID
 "$@" &
 PIDS+=($!)
 wait $!; RC=$?

@@ -35,19 +35,20 @@ def wait_for(what, predicate, timeout=15.0, step=0.02):
         time.sleep(step)
 
 
-def idle(*windows):
+def idle(*windows, window_manager=True):
     """Returns once the desktop has done everything asked of it so far: the X server every
     request, the window manager every event before now, and the program owning each
     given window every X event before now (its clicks and keys handled, what it drew
     drawn). How a check tells "nothing happened" from "not yet", however slow the
     machine; without windows it waits for the window manager alone (a program held
-    stopped answers nothing). Where keys and clicks reach the program through a nested
+    stopped answers nothing), and without the window manager for the programs alone. Where keys and clicks reach the program through a nested
     compositor's seat (INPUT_DISPLAY), the compositor's own queue is not seen. The tool
     is DESKTOP_IDLE, or desktop-idle in the build's
     tests/support beside the program's app/."""
     tool = os.environ.get("DESKTOP_IDLE") or os.path.join(
         os.path.dirname(os.path.abspath(sys.argv[1])), "..", "tests", "support", "desktop-idle")
-    subprocess.run([tool, *map(str, windows)], check=True)
+    subprocess.run([tool, *([] if window_manager else ["--without-window-manager"]), *map(str, windows)],
+                   check=True)
 
 
 def run(*args):

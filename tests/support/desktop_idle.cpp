@@ -5,7 +5,9 @@
 // has handled every click and key sent before, and the server has drawn what it drew).
 // Used by the desktop checks to tell "nothing happened" from "not yet".
 //
-// desktop-idle [--rounds N] [WINDOW...]   (WINDOW as a number, 0x... or decimal)
+// desktop-idle [--rounds N] [--without-window-manager] [WINDOW...]
+//   (WINDOW as a number, 0x... or decimal; --without-window-manager asks the programs
+//   alone, for a window manager held stopped)
 //   exit 0 once idle, 1 if an answer took longer than the limit (10 s each), 2 on misuse
 //
 // The window manager is asked through a window of this tool's own, never shown: a
@@ -69,13 +71,20 @@ bool IsPongOf(const XEvent *event, const void *ping) {
 
 int main(int argc, char **argv) {
     int rounds = 3, first = 1;
-    if (argc > 2 && std::strcmp(argv[1], "--rounds") == 0) {
-        rounds = std::atoi(argv[2]);
-        first = 3;
+    bool askWindowManager = true;
+    for (; first < argc && argv[first][0] == '-'; ++first) {
+        if (std::strcmp(argv[first], "--rounds") == 0 && first + 1 < argc)
+            rounds = std::atoi(argv[++first]);
+        else if (std::strcmp(argv[first], "--without-window-manager") == 0)
+            askWindowManager = false;
+        else
+            rounds = 0;  // misuse
     }
     Display *display = XOpenDisplay(nullptr);
     if (!display || rounds < 1) {
-        std::fprintf(stderr, "usage: DISPLAY=... %s [--rounds N] [WINDOW...]\n", argv[0]);
+        std::fprintf(stderr,
+                     "usage: DISPLAY=... %s [--rounds N] [--without-window-manager] [WINDOW...]\n",
+                     argv[0]);
         return 2;
     }
     const Window root = DefaultRootWindow(display);
@@ -88,11 +97,13 @@ int main(int argc, char **argv) {
     Ping ping = {XInternAtom(display, "WM_PROTOCOLS", False),
                  XInternAtom(display, "_NET_WM_PING", False), 0, 0};
     for (int round = 0; round < rounds; ++round) {
-        XResizeWindow(display, probe, 1 + (round + 1) % 2, 1);
-        XFlush(display);
-        if (!AwaitEvent(display, IsConfigureOf, &probe)) {
-            std::fprintf(stderr, "desktop-idle: the window manager did not answer\n");
-            return 1;
+        if (askWindowManager) {
+            XResizeWindow(display, probe, 1 + (round + 1) % 2, 1);
+            XFlush(display);
+            if (!AwaitEvent(display, IsConfigureOf, &probe)) {
+                std::fprintf(stderr, "desktop-idle: the window manager did not answer\n");
+                return 1;
+            }
         }
         for (int i = first; i < argc; ++i) {
             ping.window = Window(std::strtoul(argv[i], nullptr, 0));
