@@ -50,7 +50,6 @@ class Guard : public QObject {
         wanted_ = window;
         asked_ = BringBackCount();
         requests_ = 0;
-        asking_ = false;
         settledSince_.invalidate();
         lastRequest_.start();
         started_.start();
@@ -95,22 +94,15 @@ class Guard : public QObject {
     }
 
     void ask() {
-        if (asking_) return;
         if (++requests_ > kMaxRequests) {
             stop();
             return;
         }
-        asking_ = true;
+        // BringBack dates the request now, after the window manager's own choice.
+        BringBack(wanted_);
+        asked_ = BringBackCount();
         lastRequest_.start();
         settledSince_.invalidate();
-        // Dated now, the request comes after the window manager's own choice.
-        WithFreshServerTime(wanted_, [this, wanted = wanted_] {
-            asking_ = false;
-            if (!active() || wanted != wanted_ || overtaken()) return;
-            BringBack(wanted_);
-            asked_ = BringBackCount();
-            lastRequest_.start();
-        });
     }
 
     void focusMoved(QWindow *focused) {
@@ -133,8 +125,6 @@ class Guard : public QObject {
             stop();
             return;
         }
-        // The stamp of an earlier request got lost: ask anew.
-        if (asking_ && lastRequest_.elapsed() >= kAskAgainAfterMs) asking_ = false;
         const bool activeNow = HasKeyboardFocus(wanted_) && WindowManagerCountsActive(wanted_);
         if (activeNow && caughtUp()) {
             if (!settledSince_.isValid())
@@ -157,7 +147,6 @@ class Guard : public QObject {
     unsigned asked_ = 0;
     unsigned long presses_ = 0;
     int requests_ = 0;
-    bool asking_ = false;
     QElapsedTimer settledSince_, lastRequest_, started_;
     QTimer look_;
 };

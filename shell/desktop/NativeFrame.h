@@ -7,7 +7,6 @@
 #include <QtCore/qnamespace.h>
 
 #include <QList>
-#include <functional>
 
 class QObject;
 class QWidget;
@@ -69,13 +68,6 @@ bool WindowManagerCaughtUp(const QList<ExpectedClient> &windows);
 
 // Whether the window manager names the window as the active one. True where it names none.
 bool WindowManagerCountsActive(const QWidget *window);
-
-// Has the X server stamp a change on the window, so that the toolkit's next request for
-// it (an activation) carries the server's time of now rather than that of the last
-// event the toolkit saw: a window manager refuses an activation dated before its own
-// latest one. Runs `then` once the toolkit has seen the change (at once where there is
-// no X).
-void WithFreshServerTime(QWidget *window, std::function<void()> then);
 
 // Whether the program learns of every press of a mouse button on the screen, also on the
 // window manager's title bars and frames, which it is not told of otherwise: on X11, not

@@ -2,8 +2,7 @@
 // The requests only an X11 window manager answers, where the toolkit has no X11
 // (Windows, a browser): no window is rolled up, no grab takes the keyboard unseen, the
 // toolkit's active window is the one with the keyboard, and a minimised window is
-// restored in place; there is no window manager to catch up with, and no server time
-// to date a request by.
+// restored in place; there is no window manager to catch up with.
 #include <QWidget>
 
 #include "shell/desktop/NativeFrame.h"
@@ -25,8 +24,6 @@ bool HasKeyboardFocus(const QWidget *window) { return window->isActiveWindow(); 
 bool WindowManagerCaughtUp(const QList<ExpectedClient> &) { return true; }
 
 bool WindowManagerCountsActive(const QWidget *) { return true; }
-
-void WithFreshServerTime(QWidget *, std::function<void()> then) { then(); }
 
 bool SeesEveryButtonPress() { return false; }
 

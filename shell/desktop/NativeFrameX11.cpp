@@ -255,61 +255,6 @@ bool WindowManagerCountsActive(const QWidget *window) {
 }
 
 namespace {
-// Waits for the stamped changes; the toolkit takes the server's time from each property
-// change it handles, just after this filter has seen it.
-class ServerTimeWatch : public QAbstractNativeEventFilter {
-  public:
-    void await(xcb_window_t window, xcb_atom_t atom, std::function<void()> then) {
-        atom_ = atom;
-        waiting_.append({window, std::move(then)});
-    }
-    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override {
-        if (waiting_.isEmpty() || type != "xcb_generic_event_t") return false;
-        const auto *event = static_cast<const xcb_generic_event_t *>(message);
-        if ((event->response_type & ~0x80) != XCB_PROPERTY_NOTIFY) return false;
-        const auto *change = static_cast<const xcb_property_notify_event_t *>(message);
-        if (change->atom != atom_) return false;
-        for (qsizetype i = 0; i < waiting_.size(); ++i) {
-            if (waiting_[i].window != change->window) continue;
-            QMetaObject::invokeMethod(qApp, std::move(waiting_[i].then), Qt::QueuedConnection);
-            waiting_.removeAt(i);
-            break;
-        }
-        return false;
-    }
-
-  private:
-    struct Waiting {
-        xcb_window_t window;
-        std::function<void()> then;
-    };
-    xcb_atom_t atom_ = XCB_ATOM_NONE;
-    QList<Waiting> waiting_;
-};
-}  // namespace
-
-void WithFreshServerTime(QWidget *window, std::function<void()> then) {
-    xcb_connection_t *connection = X11Connection();
-    const xcb_atom_t atom =
-        connection ? Atom(connection, "_PLAVLENNIA_TIME_STAMP") : xcb_atom_t(XCB_ATOM_NONE);
-    if (atom == XCB_ATOM_NONE || !window->testAttribute(Qt::WA_WState_Created)) {
-        then();
-        return;
-    }
-    static ServerTimeWatch *watch = nullptr;
-    if (!watch) {
-        watch = new ServerTimeWatch;
-        qApp->installNativeEventFilter(watch);
-    }
-    const auto id = xcb_window_t(window->internalWinId());
-    watch->await(id, atom, std::move(then));
-    // Appending nothing changes nothing, yet the server reports the change with its time.
-    xcb_change_property(connection, XCB_PROP_MODE_APPEND, id, atom, XCB_ATOM_CARDINAL, 32, 0,
-                        nullptr);
-    xcb_flush(connection);
-}
-
-namespace {
 // Every press of a mouse button on the X server, wherever it lands: the window manager
 // takes the presses on its title bars and frames, which the program is never told of.
 // The X input extension (version 2) sends "raw" presses to any client that asks, on a
