@@ -8,6 +8,7 @@
 #include "shell/reader/QuietReturn.h"
 #include "shell/reader/UnseenWindows.h"
 #include "shell/reader/VisibleState.h"
+#include "shell/reader/WindowReadingInterface.h"
 
 namespace {
 QAccessible::UpdateHandler ahead = nullptr;  // a handler installed before the chain, if any
@@ -28,7 +29,8 @@ void TellToolkit(QAccessibleEvent *event) {
 }
 
 void Chain(QAccessibleEvent *event) {
-    if (FromWindowNeverShown(event) || PassingWhileReturning(event) || SelectionLeftBehind(event))
+    if (FromWindowNeverShown(event) || PassingWhileReturning(event) || SelectionLeftBehind(event) ||
+        FocusToWindowReading(event))
         return;
     for (const auto &listener : Listeners()) listener(event);
     TellToolkit(event);

@@ -6,7 +6,8 @@
 //   1. the events of a window never shown are kept back (UnseenWindows.h);
 //   2. while a modal box goes, the focus of windows passing by is kept back
 //      (QuietReturn.h), and so is the selection an entry drops as the pupil leaves it
-//      (LeftSelection.h);
+//      (LeftSelection.h), and a focus on a window that holds the focus itself goes to
+//      readers as the focus on its reading (WindowReadingInterface.h);
 //   3. the listeners hear the event (tests: what readers are told);
 //   4. the toolkit's handler tells readers;
 //   5. a show or hide is followed by the state the bridge leaves out (VisibleState.h).

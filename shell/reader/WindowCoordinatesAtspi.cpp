@@ -12,6 +12,7 @@
 
 #include "shell/reader/BusPaths.h"
 #include "shell/reader/DevicePixels.h"
+#include "shell/reader/MenuTitleRole.h"
 #include "shell/reader/ReadingFlow.h"
 #include "shell/reader/WindowCoordinates.h"
 
@@ -83,7 +84,9 @@ class WindowCoordinatesLayer : public QDBusVirtualObject {
     }
 
     bool handleMessage(const QDBusMessage &message, const QDBusConnection &connection) override {
-        if (answered(message, connection) || AnsweredReadingFlow(message, connection)) return true;
+        if (answered(message, connection) || AnsweredReadingFlow(message, connection) ||
+            AnsweredMenuTitleRole(message, connection))
+            return true;
         return toolkit_ && toolkit_->handleMessage(message, connection);
     }
 

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/reader/WindowReadingInterface.h"
 
+#include <QApplication>
 #include <QStringList>
 #include <QWidget>
 #include <algorithm>
 
 #include "shell/controls/ReaderMarks.h"
+#include "shell/controls/TForm.h"
+#include "shell/controls/WindowFocus.h"
 #include "shell/reader/ReadingRows.h"
 
 namespace {
@@ -67,6 +70,14 @@ bool EndsInStop(const QString &line) {
 
 QString WithStop(const QString &text) { return EndsInStop(text) ? text : text + u'.'; }
 }  // namespace
+
+bool FocusToWindowReading(QAccessibleEvent *event) {
+    auto *form = qobject_cast<TForm *>(event->object());
+    if (event->type() != QAccessible::Focus || !form || QApplication::focusWidget() != form)
+        return false;
+    TellReadersWindowHasFocus(form);
+    return true;
+}
 
 WindowReadingInterface::WindowReadingInterface(QWidget *widget)
     : QAccessibleWidget(widget, QAccessible::StaticText) {}

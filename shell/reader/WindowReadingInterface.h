@@ -8,6 +8,13 @@
 
 #include "shell/reader/ReadOnlyText.h"
 
+class QAccessibleEvent;
+
+// A focus on a window that holds the keyboard focus itself (the menu bar tells it as the
+// pupil leaves the menu) goes to readers as the focus on the window's reading (a step of
+// the reader events' chain, ReaderEvents.h): true when the event was told so instead.
+bool FocusToWindowReading(QAccessibleEvent *event);
+
 class WindowReadingInterface : public QAccessibleWidget, public ReadOnlyTextInterface {
   public:
     explicit WindowReadingInterface(QWidget *widget);

@@ -8,7 +8,8 @@ with its click key; the entries are reached by Tab, the choices by the arrow key
 
 Every step must be heard, and nothing misleading with it: each window as it opens, once
 (the question window too, opened by Orca's own click), its whole text on "where am I"
-and on say-all where it has nothing to focus, say-all in an entry reading the window
+and on say-all where it has nothing to focus (also after the menu bar), the menu titles
+as menus, say-all in an entry reading the window
 whole, the reading order of the magic triangle and of the about window, each result as
 it appears with the substance found, the decimal comma, each fault's message as the
 error box opens and on "where am I", no dropped selection spoken on leaving an entry,
@@ -107,11 +108,16 @@ def part(name, steps):
         back_to_main()
 
 
+def menu_title(title):
+    return "^" + re.escape(title) + r" меню"
+
+
 def from_menu(title_index, item_index, title, item):
-    """F10, Right to the title, Down into its menu and on to the item: each is heard."""
-    says(f"{item}: F10", key("F10"), word("Файл"))
+    """F10, Right to the title, Down into its menu and on to the item: each is heard, the
+    titles as menus."""
+    says(f"{item}: F10", key("F10"), menu_title("Файл"))
     for step in range(title_index):
-        says(f"{item}: Right", key("Right"), word(MENUS[step + 1][0]))
+        says(f"{item}: Right", key("Right"), menu_title(MENUS[step + 1][0]))
     says(f"{item}: Down into {title}", key("Down"), word(MENUS[title_index][1][0][0]))
     for step in range(item_index):
         says(f"{item}: Down", key("Down"), word(MENUS[title_index][1][step + 1][0]))
@@ -327,6 +333,10 @@ try:
         # Nothing to focus: the whole statement on "where am I" and say-all.
         says("main: where am I", key("KP_Enter"), *STATEMENT)
         says("main: say-all", key("KP_Add"), *STATEMENT)
+        # Leaving the menu bar, the pupil is back in the window, and hears it whole.
+        says("main: F10", key("F10"), menu_title("Файл"))
+        says("main: Esc", key("Escape"), *STATEMENT, absent=menu_title("Файл"))
+        says("main: where am I after the menu", key("KP_Enter"), *STATEMENT)
 
     part("main window", main_window)
     part("the lesson of L", lesson_of_fusion)
