@@ -110,6 +110,13 @@ case $WM in
   metacity) metacity --sm-disable --compositor=none >"$RT/wm.log" 2>&1 & ;;
   kwin)
     printf '[Compositing]\nEnabled=false\n' >"$XDG_CONFIG_HOME/kwinrc"
+    # KWin 6 (Debian 13) takes its shortcuts, Alt+F4 among them, from the global
+    # shortcut service, which a desktop session starts; KWin 5 has it inside.
+    accel=/usr/lib/x86_64-linux-gnu/libexec/kglobalacceld
+    if [ -x "$accel" ]; then
+      "$accel" >"$RT/kglobalacceld.log" 2>&1 &
+      PIDS+=($!)
+    fi
     KWIN_COMPOSE=N kwin_x11 >"$RT/wm.log" 2>&1 & ;;
   icewm) icewm >"$RT/wm.log" 2>&1 & ;;
   weston)
