@@ -46,7 +46,7 @@ class KeyboardMenu : public QObject {
         switch (event->type()) {
             case QEvent::KeyPress: {
                 const auto *key = static_cast<QKeyEvent *>(event);
-                if (pendingEntry_) return holdBack(key);
+                if (pendingEntry_ || waitingAfterAlt_) return holdBack(key);
                 altAlone_ = key->key() == Qt::Key_Alt && key->modifiers() == Qt::AltModifier;
                 altWindow_ = altAlone_ ? static_cast<QWindow *>(watched) : nullptr;
                 if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::NoModifier && canOpen()) {
@@ -57,7 +57,7 @@ class KeyboardMenu : public QObject {
             }
             case QEvent::KeyRelease: {
                 const auto *key = static_cast<QKeyEvent *>(event);
-                if (pendingEntry_) return holdBack(key);
+                if (pendingEntry_ || waitingAfterAlt_) return holdBack(key);
                 if (key->key() != Qt::Key_Alt) return false;
                 // Alone, and released in the window where it was pressed, which is still
                 // there and still the pupil's.
@@ -68,7 +68,7 @@ class KeyboardMenu : public QObject {
                 // Where the style lets the menu bar answer Alt in its own window, it
                 // already has (its filter runs first) and canOpen() says no.
                 if (wasAlone && canOpen()) {
-                    open(static_cast<QWindow *>(watched));
+                    openUnlessClosed(static_cast<QWindow *>(watched));
                     return true;
                 }
                 return false;
@@ -122,6 +122,29 @@ class KeyboardMenu : public QObject {
         }
     }
 
+    // A compositor that takes F4 of Alt+F4 for itself (GNOME on Wayland) passes Alt on
+    // and tells the program nothing of F4, and its request to close the window can reach
+    // a busy program just after Alt's release: the menu opens only if the window is
+    // still there a moment later. Keys typed meanwhile wait and go where they belong.
+    void openUnlessClosed(QWindow *reached) {
+        waitingAfterAlt_ = true;
+        QTimer::singleShot(kCloseMayFollowMs, this, [this, window = QPointer<QWindow>(reached)] {
+            waitingAfterAlt_ = false;
+            if (window && window->isVisible() && window->isActive() && canOpen()) {
+                open(window);
+                return;
+            }
+            const auto keys = std::move(heldKeys_);
+            heldKeys_.clear();
+            for (const auto &key : keys)
+                if (QWidget *target = QApplication::focusWidget()) {
+                    QKeyEvent copy(key->type(), key->key(), key->modifiers(), key->text(),
+                                   key->isAutoRepeat());
+                    QCoreApplication::sendEvent(target, &copy);
+                }
+        });
+    }
+
     void open(QWindow *reached) {
         QWidget *from = WidgetOf(reached);
         returnTo_ = from != main_ ? from : nullptr;
@@ -152,7 +175,7 @@ class KeyboardMenu : public QObject {
     }
 
   public:
-    bool opening() const { return pendingEntry_ || entering_; }
+    bool opening() const { return pendingEntry_ || entering_ || waitingAfterAlt_; }
 
   private:
     void enterKeyboardMode() {
@@ -206,6 +229,8 @@ class KeyboardMenu : public QObject {
     bool altAlone_ = false;
     bool entering_ = false;
     bool pendingEntry_ = false;
+    bool waitingAfterAlt_ = false;
+    static constexpr int kCloseMayFollowMs = 150;
     QList<std::shared_ptr<QKeyEvent>> heldKeys_;
 };
 QPointer<KeyboardMenu> &TheKeyboardMenu() {
