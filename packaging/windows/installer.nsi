@@ -90,9 +90,20 @@ Section "Uninstall"
   SetRegView 64
   Delete "$SMPROGRAMS\${NAME}.lnk"
   Delete "$DESKTOP\${NAME}.lnk"
-  Delete "$INSTDIR\plavlennia.exe"
-  Delete "$INSTDIR\LICENSE.txt"
-  Delete "$INSTDIR\uninstall.exe"
-  RMDir "$INSTDIR"
+  ; The uninstaller runs from a copy of itself, and on a slow machine the one started
+  ; may not have ended yet (nor the program's last process): a file still held is
+  ; tried again, for five seconds at most.
+  StrCpy $R0 0
+  removeFiles:
+    Delete "$INSTDIR\plavlennia.exe"
+    Delete "$INSTDIR\LICENSE.txt"
+    Delete "$INSTDIR\uninstall.exe"
+    RMDir "$INSTDIR"
+    IfFileExists "$INSTDIR\*.*" 0 filesRemoved
+    IntOp $R0 $R0 + 1
+    IntCmp $R0 50 filesRemoved
+    Sleep 100
+    Goto removeFiles
+  filesRemoved:
   DeleteRegKey HKLM "${UNINSTALL_KEY}"
 SectionEnd
