@@ -231,9 +231,11 @@ bool TForm::event(QEvent *event) {
 }
 
 void TForm::takeFocusIfNothingElse() {
-    // Activated for its menu bar, the main window hands the focus to the bar at once.
-    if (!isActiveWindow() || QApplication::activePopupWidget() || OpeningKeyboardMenu()) return;
+    if (!isActiveWindow() || QApplication::activePopupWidget()) return;
     if (!focusWidget()) setFocus(Qt::ActiveWindowFocusReason);
+    // Activated for its menu bar, the main window hands the focus to the bar at once:
+    // readers hear the menu, not the window first.
+    if (OpeningKeyboardMenu()) return;
     // The scroll area of a sizeable window takes the focus for its keys; the window has
     // nothing else that does.
     const QWidget *focus = QApplication::focusWidget();

@@ -14,6 +14,7 @@
 namespace {
 QPointer<QWidget> awaited;
 bool quiet = false;
+bool afterBox = false;  // the quiet began as a modal box went
 
 // A widget of another window than the awaited one, or another window's own native
 // window (the toolkit tells readers of activations of either).
@@ -27,21 +28,32 @@ bool Passing(QObject *object) {
 void End();
 
 // The toolkit's bridge tells readers of activations it sees among the application's
-// events; this filter, installed after it, sees them first.
+// events; this filter, installed after it, sees them first. After a box it keeps a
+// passing window's activation from the bridge until the pupil's window is active
+// again. After a window was put away, the window manager may move the activation away
+// from the pupil's window and back even after it became active: the bridge then hears
+// nothing of the native windows' activations but the pupil's window's own (the
+// program's widgets still hear everything, so that it can take the activation back). At
+// any time the pupil's next key or click ends the quiet.
 class Filter : public QObject {
   public:
     bool eventFilter(QObject *watched, QEvent *event) override {
-        // The pupil acts again: whatever comes now is the pupil's doing.
         if (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress) {
             End();
             return false;
         }
-        if (event->type() != QEvent::WindowActivate && event->type() != QEvent::WindowDeactivate)
+        const QEvent::Type type = event->type();
+        if ((type != QEvent::WindowActivate && type != QEvent::WindowDeactivate) ||
+            !event->spontaneous())
             return false;
-        // The pupil's window losing the activation to a passing window is news of the
-        // passing window too.
-        return event->spontaneous() &&
-               (Passing(watched) || event->type() == QEvent::WindowDeactivate);
+        if (!afterBox)
+            return watched->isWindowType() &&
+                   (Passing(watched) || type == QEvent::WindowDeactivate);
+        if (awaited && awaited->isActiveWindow()) {
+            End();
+            return false;
+        }
+        return watched->isWidgetType() && Passing(watched);
     }
 };
 Filter *filter = nullptr;
@@ -60,12 +72,15 @@ void KeepPassingWindowsAfterHide(QAccessibleEvent *event) {
     if (event->type() != QAccessible::ObjectHide || !qobject_cast<TForm *>(object)) return;
     QWidget *next = AwaitedActivation();
     if (!next) next = QApplication::activeWindow();
-    if (next && next != object) KeepPassingWindowsFromReaders(next);
+    if (!next || next == object || quiet || !QAccessible::isActive()) return;
+    KeepPassingWindowsFromReaders(next);
+    afterBox = false;
 }
 }  // namespace
 
 bool PassingWhileReturning(QAccessibleEvent *event) {
     KeepPassingWindowsAfterHide(event);
+    if (quiet && afterBox && awaited && awaited->isActiveWindow()) End();
     if (!quiet) return false;
     const bool activation =
         event->type() == QAccessible::StateChanged &&
@@ -78,6 +93,7 @@ void KeepPassingWindowsFromReaders(QPointer<QWidget> window) {
     if (!window || quiet || !QAccessible::isActive()) return;
     awaited = window;
     quiet = true;
+    afterBox = true;
     if (!filter) filter = new Filter;
     qApp->installEventFilter(filter);
     QTimer::singleShot(1000, qApp, [] { End(); });

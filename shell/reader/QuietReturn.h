@@ -3,9 +3,10 @@
 // When a modal box goes, or a window is put away while the program brings another
 // forward, the window manager may activate a window of its own choosing for a moment
 // (even after the pupil's window is active) before the program puts the pupil's window
-// back. Screen readers are told nothing of that passing window: from the hiding until
-// the pupil's next key or click, at most a second, the activation and focus of every
-// window but `window` is kept from them.
+// back. Screen readers are told as little as can be of that passing window: after a
+// box, until `window` is active again; after a window was put away, until the pupil's
+// next key or click; at most a second. The program itself still hears of every
+// activation, so that it can take the activation back.
 #include <QPointer>
 
 class QAccessibleEvent;

@@ -260,7 +260,7 @@ def lesson_of_fusion():
 
 def question_again(choice_key, window, first_focus):
     """Запустити from the menu: the question window with its marked choice; the arrow key
-    chooses, and the calculator is announced once, the main window not at all."""
+    chooses, and the calculator is announced, the main window not at all."""
     from_menu(0, 0, "Файл", "Запустити")
     says("the question window again", key("Return"), announced(QUESTION), r"кнопка-перемикач",
          once=announced(QUESTION))
@@ -270,8 +270,10 @@ def question_again(choice_key, window, first_focus):
     if question and not any(r.getState().contains(pyatspi.STATE_FOCUSED)
                             for r in find_all(question, pyatspi.ROLE_RADIO_BUTTON)):
         says("Tab to the marked choice", key("Tab"), r"кнопка-перемикач")
+    # (Orca may announce the calculator twice here: the window manager moves the
+    # activation to the main window and back, which the program must see to take it back.)
     says(f"{choice_key} chooses", key(choice_key), announced(window), re.escape(first_focus),
-         once=announced(window), absent=announced(MAIN))
+         absent=announced(MAIN))
 
 
 def choose_substance(typed_letters, value):
