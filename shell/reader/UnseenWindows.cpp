@@ -10,19 +10,28 @@
 namespace {
 constexpr char kSeen[] = "readerSeen";
 
-// The program's window an object belongs to, through the windows of its own (a list's
+// The outermost widget an object is in, through the windows of its own (a list's
 // drop-down) up to the window that holds them, or null.
-TForm *ProgramWindowOf(QObject *object) {
+QWidget *OutermostWidgetOf(QObject *object) {
     if (!object || !object->isWidgetType()) return nullptr;
     auto *widget = static_cast<QWidget *>(object);
     while (widget->parentWidget()) widget = widget->parentWidget();
-    return qobject_cast<TForm *>(widget);
+    return widget;
+}
+
+// A widget built on its own, before it is put into a window (the toolkit builds a list's
+// drop-down view so, and hides its scroll bars as it does), has never been on screen.
+bool NeverOnScreen(const QWidget *widget) {
+    return !widget->isVisible() && !widget->windowHandle();
 }
 }  // namespace
 
 bool FromWindowNeverShown(QAccessibleEvent *event) {
-    TForm *window = ProgramWindowOf(event->object());
-    if (!window || window->property(kSeen).toBool()) return false;
+    QWidget *outermost = OutermostWidgetOf(event->object());
+    if (!outermost) return false;
+    auto *window = qobject_cast<TForm *>(outermost);
+    if (!window) return NeverOnScreen(outermost);
+    if (window->property(kSeen).toBool()) return false;
     // Visible from the moment its showing begins, before its controls are shown.
     if (!window->isVisible()) return true;
     window->setProperty(kSeen, true);
