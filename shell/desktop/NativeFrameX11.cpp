@@ -160,10 +160,13 @@ void FreshenRequestTime() {
     if (!X11Connection()) return;
     QPlatformNativeInterface *native = QGuiApplication::platformNativeInterface();
     QScreen *screen = QGuiApplication::primaryScreen();
+    if (!native || !screen) return;
+    // The platform hands its functions out under one generic type; going through
+    // void (*)() first is the cast the compiler accepts between function types.
     using SetTime = void (*)(QScreen *, xcb_timestamp_t);
-    const auto setTime =
-        reinterpret_cast<SetTime>(native->nativeResourceFunctionForScreen("setapptime"));
-    if (!native || !screen || !setTime) return;
+    const auto setTime = reinterpret_cast<SetTime>(
+        reinterpret_cast<void (*)()>(native->nativeResourceFunctionForScreen("setapptime")));
+    if (!setTime) return;
     // A round trip to the X server, which answers with its present time.
     const auto now =
         xcb_timestamp_t(quintptr(native->nativeResourceForScreen("gettimestamp", screen)));
