@@ -15,6 +15,7 @@
 # -> COMMAND's exit code. HEADLESS_VERBOSE=1 logs the steps, HEADLESS_KEEP=1 keeps the
 # runtime folder with the logs.
 set -u
+ARGS=("$@")   # kept for a second start (GNOME Shell, below)
 WM=openbox SCREEN=1024x768 A11Y= BASE=/tmp/plavlennia-e2e
 while [ $# -gt 0 ]; do
   case $1 in
@@ -77,8 +78,9 @@ has_owner() {  # has_owner BUS_ADDRESS NAME
     org.freedesktop.DBus.NameHasOwner "string:$2" | grep -q 'boolean true'
 }
 wm_ready() {   # the window manager's check window exists and carries its name
-  local w; w=$(xprop -root _NET_SUPPORTING_WM_CHECK | grep -o '0x[0-9a-f]*') || return 1
-  xprop -id "$w" _NET_WM_NAME | grep -q '='
+  # Bounded: an XWayland whose compositor hangs accepts the connection and never answers.
+  local w; w=$(timeout 5 xprop -root _NET_SUPPORTING_WM_CHECK | grep -o '0x[0-9a-f]*') || return 1
+  timeout 5 xprop -id "$w" _NET_WM_NAME | grep -q '='
 }
 # 1. X server. -noreset: the server must outlive its first client.
 Xvfb -displayfd 3 -screen 0 "${SCREEN}x24" -nolisten tcp -noreset 3>"$RT/display" >"$RT/xvfb.log" 2>&1 &
@@ -167,6 +169,19 @@ elif [ "$WM" = gnome ] || [ "$WM" = plasma ]; then
     XAUTHORITY=$RT/xauthority
   fi
   export XAUTHORITY
+  if [ "$WM" = gnome ] && ! wait_for 45000 wm_ready; then
+    # GNOME Shell 43 can hang for good at start-up: a process it spawns from its script
+    # waits, between fork and exec, on a lock another of its threads held (seen: 1 start
+    # in about 15 on a loaded machine). The desktop is started afresh, twice at most;
+    # the program has not run yet.
+    tries=${DESKTOP_SESSION_RESTARTS:-0}
+    [ "$tries" -lt 2 ] || { cat "$RT/wm.log" >&2; exit 1; }
+    echo "GNOME Shell did not come up within 45 s: starting the desktop again" >&2
+    pkill -KILL -P "$WM_PID" 2>/dev/null
+    cleanup
+    trap - EXIT
+    DESKTOP_SESSION_RESTARTS=$((tries + 1)) exec "$0" "${ARGS[@]}"
+  fi
   wait_for 60000 wm_ready || { cat "$RT/wm.log" >&2; exit 1; }
   if [ "$WM" = gnome ]; then
     # It starts in the overview, as a fresh session does; a pupil's desktop shows windows.
