@@ -109,14 +109,7 @@ class WindowCoordinatesLayer : public QDBusVirtualObject {
         if (!node || !node->isValid()) return false;
         const uint coordinates = size ? kScreenCoordinates : args.last().toUInt();
         if (coordinates != kWindowCoordinates && RatioOf(node) == 1) return false;
-        if (atPoint) {
-            // Handed on with the point in the toolkit's units.
-            const QPoint point =
-                ScaledOnScreen(node, {args.at(0).toInt(), args.at(1).toInt()}, coordinates);
-            QDBusMessage scaled = message;
-            scaled.setArguments({point.x(), point.y(), kScreenCoordinates});
-            return toolkit_ && toolkit_->handleMessage(scaled, connection);
-        }
+        if (atPoint) return handedOnAtPoint(node, message, coordinates, connection);
         const QRect box = DeviceBox(node, coordinates);
         if (extents) {
             connection.send(message.createReply(QVariant::fromValue(box)));
@@ -131,6 +124,17 @@ class WindowCoordinatesLayer : public QDBusVirtualObject {
         return true;
     }
 
+    // A question about a point is handed on to the toolkit with the point in its units.
+    bool handedOnAtPoint(QAccessibleInterface *node, const QDBusMessage &message, uint coordinates,
+                         const QDBusConnection &connection) const {
+        const QVariantList args = message.arguments();
+        const QPoint point =
+            ScaledOnScreen(node, {args.at(0).toInt(), args.at(1).toInt()}, coordinates);
+        QDBusMessage scaled = message;
+        scaled.setArguments({point.x(), point.y(), kScreenCoordinates});
+        return toolkit_ && toolkit_->handleMessage(scaled, connection);
+    }
+
     // The same for the places of characters: a magnifier follows the caret by them.
     bool answeredText(const QDBusMessage &message, const QDBusConnection &connection) const {
         const QString member = message.member();
@@ -143,13 +147,7 @@ class WindowCoordinatesLayer : public QDBusVirtualObject {
         if (!node || !node->isValid() || !node->textInterface()) return false;
         const uint coordinates = args.last().toUInt();
         if (coordinates != kWindowCoordinates && RatioOf(node) == 1) return false;
-        if (atPoint) {
-            const QPoint point =
-                ScaledOnScreen(node, {args.at(0).toInt(), args.at(1).toInt()}, coordinates);
-            QDBusMessage scaled = message;
-            scaled.setArguments({point.x(), point.y(), kScreenCoordinates});
-            return toolkit_ && toolkit_->handleMessage(scaled, connection);
-        }
+        if (atPoint) return handedOnAtPoint(node, message, coordinates, connection);
         const int start = args.at(0).toInt();
         const QRect box =
             DeviceTextBox(node, start, range ? args.at(1).toInt() : start + 1, coordinates);
