@@ -17,6 +17,9 @@ namespace {
 using Kind = ArithmeticFault::Kind;
 constexpr WorkingNumber kInf = std::numeric_limits<WorkingNumber>::infinity();
 constexpr WorkingNumber kMax = std::numeric_limits<WorkingNumber>::max();
+// Negated, not converted from -0.0L: where long double is 128 bits wide (the browser
+// build), clang 19 crashes folding the magnitude of that constant while inlining.
+constexpr WorkingNumber kNegativeZero = -WorkingNumber{0};
 
 TEST(ArithmeticFault, CarriesTheMessageOfItsKind) {
     EXPECT_STREQ(ArithmeticFault(Kind::InvalidOperation).what(),
@@ -36,10 +39,10 @@ struct StepCase {
 TEST(WorkingNumber, StepsFaultExactlyOnInvalidZeroDivisorAndOverflow) {
     const StepCase cases[] = {
         {"0 x inf", Multiply, 0, kInf, Kind::InvalidOperation, 0},
-        {"inf x -0", Multiply, kInf, -0.0L, Kind::InvalidOperation, 0},
+        {"inf x -0", Multiply, kInf, kNegativeZero, Kind::InvalidOperation, 0},
         {"max x 2", Multiply, kMax, 2, Kind::Overflow, 0},
         {"inf x 2", Multiply, kInf, 2, std::nullopt, kInf},
-        {"-0 x 5", Multiply, -0.0L, 5, std::nullopt, -0.0L},
+        {"-0 x 5", Multiply, kNegativeZero, 5, std::nullopt, kNegativeZero},
         {"0 / 0", Divide, 0, 0, Kind::InvalidOperation, 0},
         {"inf / -inf", Divide, kInf, -kInf, Kind::InvalidOperation, 0},
         {"1 / 0", Divide, 1, 0, Kind::DivisionByZero, 0},
