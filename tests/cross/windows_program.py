@@ -83,14 +83,31 @@ def gone(title, timeout=10):
 
 # Wine leaves to the window manager only the frames it can describe to it; the windows
 # with the small tool caption (the tool windows and the main window) it frames itself,
-# inside their X window: a 3-px border round the client and a caption of 15 px and a
-# line above it, from Wine's default metrics. The window manager draws nothing round
-# those (frame extents 0); the others' X window is their client area.
-WINE_FRAME = (3, 19, 3, 3)  # left, top, right, bottom
+# inside their X window: a 3-px border round the client and, above it, the small caption
+# with a line under it. The caption's height is one of Wine's window metrics, kept in
+# the prefix's registry (15 px in Wine 8, 17 in Wine 10). The window manager draws
+# nothing round those (frame extents 0); the others' X window is their client area.
+BORDER = 3
+wine_frame_drawn = None
+
+
+def small_caption_height():
+    """SmCaptionHeight as Wine keeps it: pixels, or negative twips as Windows writes it."""
+    answer = run("wine", "reg", "query", r"HKCU\Control Panel\Desktop\WindowMetrics",
+                 "/v", "SmCaptionHeight")
+    value = int(answer.split("REG_SZ")[1].split()[0])
+    return value if value > 0 else round(-value * 96 / 1440)
 
 
 def wine_frame(wid):
-    return WINE_FRAME if frame_extents(wid) == [0, 0, 0, 0] else (0, 0, 0, 0)
+    """Left, top, right, bottom of the frame Wine draws inside the X window, if any."""
+    global wine_frame_drawn
+    if frame_extents(wid) != [0, 0, 0, 0]:
+        return (0, 0, 0, 0)
+    if wine_frame_drawn is None:
+        wine_frame_drawn = (BORDER, BORDER + small_caption_height() + 1, BORDER, BORDER)
+        print(f"the frame Wine draws round a tool window: {wine_frame_drawn}", flush=True)
+    return wine_frame_drawn
 
 
 def client(wid):
