@@ -47,6 +47,7 @@ class KeyboardMenu : public QObject {
             case QEvent::KeyPress: {
                 const auto *key = static_cast<QKeyEvent *>(event);
                 if (pendingEntry_ || waitingAfterAlt_) return holdBack(key);
+                if (passOnFromClosedMenu(static_cast<QWindow *>(watched), key)) return true;
                 altAlone_ = key->key() == Qt::Key_Alt && key->modifiers() == Qt::AltModifier;
                 altWindow_ = altAlone_ ? static_cast<QWindow *>(watched) : nullptr;
                 if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::NoModifier && canOpen()) {
@@ -58,6 +59,7 @@ class KeyboardMenu : public QObject {
             case QEvent::KeyRelease: {
                 const auto *key = static_cast<QKeyEvent *>(event);
                 if (pendingEntry_ || waitingAfterAlt_) return holdBack(key);
+                if (passOnFromClosedMenu(static_cast<QWindow *>(watched), key)) return true;
                 if (key->key() != Qt::Key_Alt) return false;
                 // Alone, and released in the window where it was pressed, which is still
                 // there and still the pupil's.
@@ -107,6 +109,20 @@ class KeyboardMenu : public QObject {
     bool holdBack(const QKeyEvent *key) {
         heldKeys_.append(std::make_shared<QKeyEvent>(key->type(), key->key(), key->modifiers(),
                                                      key->text(), key->isAutoRepeat()));
+        return true;
+    }
+
+    // A key typed just after the one that closed a menu reaches that menu's window,
+    // already hidden, when a busy program let go of the keyboard late (the X server
+    // hands every key to the menu while it holds the keyboard): it goes where the next
+    // key would go, not nowhere.
+    bool passOnFromClosedMenu(QWindow *reached, const QKeyEvent *key) {
+        if (reached->type() != Qt::Popup || reached->isVisible()) return false;
+        QWidget *target = QApplication::activePopupWidget();
+        if (!target) target = bar_->hasFocus() ? bar_ : QApplication::focusWidget();
+        if (!target) return false;
+        QKeyEvent copy(key->type(), key->key(), key->modifiers(), key->text(), key->isAutoRepeat());
+        QCoreApplication::sendEvent(target, &copy);
         return true;
     }
 
