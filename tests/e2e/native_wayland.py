@@ -147,8 +147,32 @@ def check_error_box(p):
         has_keyboard(MASS, f"the calculator has the keyboard after {dismiss}")
 
 
+def drag(title, dx, dy):
+    """Drags the window by the middle of its title bar (the toolkit's own), pressed,
+    moved in steps, released."""
+    x, y, width, height = window(title)["rect"]
+    side = (width - (631 if title == MAIN else 545 if title == QUESTION else 550)) // 2
+    title_height = height - side - CLIENT_HEIGHT[title]
+    start_x, start_y = x + width // 2, y + title_height // 2
+    env = dict(os.environ, DISPLAY=os.environ["INPUT_DISPLAY"])
+    steps = [("mousemove", start_x, start_y), ("mousedown", 1)] + \
+        [("mousemove", start_x + dx * i // 10, start_y + dy * i // 10) for i in range(1, 11)] + [("mouseup", 1)]
+    for step in steps:
+        subprocess.run(["xdotool", *map(str, step)], check=True, env=env)
+        time.sleep(0.03)
+
+
 def check_focus(p):
     p.open_calculator()
+    # The pupil first drags the calculator down and to the right, partly off the main
+    # window, so that each has a part the other does not cover (the compositor may have
+    # put it wholly over the main window).
+    x, y, w, h = window(MASS)["rect"]
+    mx, my, mw, mh = window(MAIN)["rect"]
+    dx, dy = max(0, mx + mw + 60 - x - w), max(0, my + mh + 60 - y - h)
+    if dx or dy:
+        drag(MASS, dx, dy)
+        wait_for("the calculator dragged", lambda: window(MASS)["rect"][:2] == [x + dx, y + dy], 10)
     for title in (MAIN, MASS):
         other = MASS if title == MAIN else MAIN
         x, y, w, h = window(title)["rect"]

@@ -26,7 +26,7 @@ import traceback
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from desktop import (  # noqa: E402
     active_window, attempt, click, click_at, client_rect, focused_window, frame_extents, iconic, idle,
-    key, mapped, prop, run, screenshot, wait_for, window_id)
+    input_rect, key, mapped, prop, run, screenshot, wait_for, window_id)
 from desktop import stacking as stacking_of  # noqa: E402
 
 PROGRAM, ARTIFACTS = sys.argv[1], sys.argv[2]
@@ -72,9 +72,9 @@ WM_FACTS = {
     # IceWM honours the Motif functions: only a window that offers minimise.
     "iconifies sizeable windows": {"openbox", "xfwm4", "metacity", "kwin", "icewm", "plasma"},
     # Rolls a window up into its title bar (_NET_WM_STATE_SHADED); IceWM only one with a
-    # sizeable frame.
-    "shades": {"openbox", "xfwm4", "metacity", "kwin", "gnome", "plasma"},
-    "shades sizeable windows": {"openbox", "xfwm4", "metacity", "kwin", "icewm", "gnome", "plasma"},
+    # sizeable frame; GNOME as its release declares (DECLARED_FACTS).
+    "shades": {"openbox", "xfwm4", "metacity", "kwin", "plasma"},
+    "shades sizeable windows": {"openbox", "xfwm4", "metacity", "kwin", "icewm", "plasma"},
     # Keeps _NET_CLIENT_LIST_STACKING in the order the windows stand on screen (IceWM's
     # lags behind; Weston keeps none).
     "publishes the stacking order": {"openbox", "xfwm4", "metacity", "kwin", "gnome", "plasma"},
@@ -93,7 +93,18 @@ WM_FACTS = {
 }
 
 
+# Where releases of a window manager differ, the fact is what the running one declares on
+# the root window (_NET_SUPPORTED): mutter 48 no longer rolls windows up, and says so.
+DECLARED_FACTS = {
+    ("gnome", "shades"): "_NET_WM_STATE_SHADED",
+    ("gnome", "shades sizeable windows"): "_NET_WM_STATE_SHADED",
+}
+
+
 def does(fact):
+    declared = DECLARED_FACTS.get((WM, fact))
+    if declared:
+        return declared in attempt("xprop", "-root", "_NET_SUPPORTED").replace(",", " ").split()
     return WM in WM_FACTS[fact]
 
 
@@ -233,9 +244,10 @@ DOUBLE_CLICK_TIME = 0.6  # GTK's 400 ms, and room
 
 
 def click_title(wid):
-    """A real click on the window's title bar, on the widest part of it that no other
-    window covers, clear of the icon and the buttons at its ends: in its middle row if
-    that is free, else in the row nearest to it that is."""
+    """A real click on the window's title bar, on the widest part of it where no other
+    window takes the click (its frame's input region, which can reach beyond what it
+    draws), clear of the icon and the buttons at its ends: in its middle row if that is
+    free, else in the row nearest to it that is."""
     left, top, width, _ = client_rect(wid)
     title_height = (frame_extents(wid) or [0, 0, 0, 0])[2]
     if not does("publishes frame extents"):
@@ -244,7 +256,7 @@ def click_title(wid):
         title_height = UNTOLD_TITLE_HEIGHT
     assert title_height > 4, f"no title bar above {wid}"
     order = stacking()
-    uppers = [outer_rect(str(w)) for w in (order[order.index(int(wid)) + 1:] if int(wid) in order else [])
+    uppers = [input_rect(str(w)) for w in (order[order.index(int(wid)) + 1:] if int(wid) in order else [])
               if mapped(str(w))]
     middle = top - max(3, title_height // 2)
     for y in sorted(range(top - title_height + 2, top - 1), key=lambda row: abs(row - middle)):
@@ -386,19 +398,30 @@ def check_no_tool_icon(p):
     assert not art.strip(), f"the question window's icon is not blank: {art[:80]!r}"
 
 
-def check_top_bar_name(p):
-    """With the desktop entry installed, GNOME's top bar names the program by the entry's
-    name, having matched the windows' class to the entry."""
+def check_entry_name(p):
+    """With the desktop entry installed, GNOME names the active program by the entry's
+    name, having matched the windows' class to the entry: in the top bar, where it has an
+    application menu there, else as the shell's window tracker has it, from which the
+    dash and the window switcher name it (the top bar of later releases names no
+    program)."""
     entry = [d for d in os.environ.get("XDG_DATA_DIRS", "").split(":")
              if os.path.exists(os.path.join(d, "applications", "plavlennia.desktop"))]
     assert entry, "no desktop entry in XDG_DATA_DIRS (the entry sets one up)"
     click_main_edge(p)
     p.wait_active(p.main, "the main window active")
-    name = lambda: shell_eval("Main.panel.statusArea.appMenu._label.text")
+    if shell_eval("'appMenu' in Main.panel.statusArea"):
+        where, script = "the top bar", "Main.panel.statusArea.appMenu._label.text"
+    else:
+        # An application the tracker made up for a window it matched to no entry has an
+        # id of its own ("window:…").
+        where, script = "the window tracker", """(app => app && `${app.get_id()}: ${app.get_name()}`)(
+            Shell.WindowTracker.get_default().focus_app)"""
+    wanted = "Плавлення" if where == "the top bar" else "plavlennia.desktop: Плавлення"
+    name = lambda: shell_eval(script)
     try:
-        wait_for("the top bar's name", lambda: name() == "Плавлення", 4)
+        wait_for(f"the name in {where}", lambda: name() == wanted, 4)
     except TimeoutError:
-        raise AssertionError(f"the top bar reads {name()!r}")
+        raise AssertionError(f"{where} reads {name()!r}")
 
 
 def shell_eval(script):
@@ -758,7 +781,7 @@ CHECKS = [
     ("allowed actions of the main and tool windows", check_allowed_actions),
     ("the program icon on the main window", check_main_icon),
     ("no icon of the program's on tool windows", check_no_tool_icon),
-    ("GNOME's top bar names the program from its desktop entry", check_top_bar_name),
+    ("GNOME names the program from its desktop entry", check_entry_name),
     ("the magic triangle: sizeable, with icon, minimise and maximise", check_sizeable_window),
     ("the main window comes in front of a tool window", check_main_comes_to_front),
     ("Show brings back a minimised or rolled-up window", check_show_brings_back),
@@ -782,7 +805,7 @@ failed = passed = 0
 for name, check in CHECKS:
     if check is check_runs_on_xwayland and not os.environ.get("WAYLAND_DISPLAY"):
         continue
-    if check is check_top_bar_name and WM != "gnome":
+    if check is check_entry_name and WM != "gnome":
         continue
     if ONLY and not any(part in name for part in ONLY):
         continue

@@ -8,6 +8,7 @@ Commands go to DISPLAY; keys and clicks go to INPUT_DISPLAY where the session se
 (Weston nested in Xvfb: its seat reads the outer X server's keyboard and pointer).
 pyatspi is imported only by the functions that use it: the window-manager checks run
 without an accessibility bus."""
+import ctypes
 import os
 import subprocess
 import sys
@@ -80,6 +81,63 @@ def frame_extents(wid):
     """Left, right, top, bottom; None until the window manager has framed the window."""
     value = attempt("xprop", "-id", wid, "_NET_FRAME_EXTENTS").split("=")[-1]
     return [int(v) for v in value.replace(",", " ").split()] if "," in value else None
+
+
+def top_level(wid):
+    """The child of the root that holds the window: its frame, or the window itself."""
+    while True:
+        parent = run("xwininfo", "-children", "-id", wid).split("Parent window id: ")[1].split("\n")[0]
+        if "(the root window)" in parent:
+            return wid
+        wid = parent.split()[0]
+
+
+class _Rectangle(ctypes.Structure):
+    _fields_ = [("x", ctypes.c_short), ("y", ctypes.c_short), ("width", ctypes.c_ushort),
+                ("height", ctypes.c_ushort)]
+
+
+_shape = None
+
+
+def _input_shape(wid):
+    """The rectangles of the window's input region (the X Shape extension's input kind),
+    relative to the window: where the X server hands it the pointer's clicks."""
+    global _shape
+    if _shape is None:
+        xlib, xext = ctypes.CDLL("libX11.so.6"), ctypes.CDLL("libXext.so.6")
+        xlib.XOpenDisplay.restype = ctypes.c_void_p
+        xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        xlib.XFree.argtypes = [ctypes.c_void_p]
+        xext.XShapeGetRectangles.restype = ctypes.POINTER(_Rectangle)
+        xext.XShapeGetRectangles.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int,
+                                             ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_int)]
+        display = xlib.XOpenDisplay(None)
+        assert display, "no X display for the shape of a window"
+        _shape = (xlib, xext, display)
+    xlib, xext, display = _shape
+    count, ordering = ctypes.c_int(), ctypes.c_int()
+    rectangles = xext.XShapeGetRectangles(display, int(wid, 0), 2, ctypes.byref(count), ctypes.byref(ordering))
+    found = [(r.x, r.y, r.width, r.height) for r in rectangles[:count.value]]
+    if rectangles:
+        xlib.XFree(rectangles)
+    return found
+
+
+def input_rect(wid):
+    """Where on screen a click goes to the window or its frame: the box around the input
+    region of the top-level window that holds it. A frame can take clicks beyond what it
+    draws (mutter 48's frames take them 12 px around, for resizing) or fewer."""
+    frame = top_level(wid)
+    left, top, width, height = client_rect(frame)
+    shape = _input_shape(frame)
+    if not shape:
+        return left, top, 0, 0
+    x0 = max(0, min(x for x, _, _, _ in shape))
+    y0 = max(0, min(y for _, y, _, _ in shape))
+    x1 = min(width, max(x + w for x, _, w, _ in shape))
+    y1 = min(height, max(y + h for _, y, _, h in shape))
+    return left + x0, top + y0, max(0, x1 - x0), max(0, y1 - y0)
 
 
 def geometry(wid):
