@@ -303,7 +303,10 @@ for size in 32 48 64 128 256; do
 done
 
 # A headless desktop on this machine (the launcher the desktop tests use); the folder of
-# its X socket is bound into the copy, where the installed program is started.
+# its X socket is bound into the copy, where the installed program is started. The folder
+# is made here as an X server makes it: on a machine where no X server has run since /tmp
+# was emptied it is not there yet, and the bind would fail.
+[ -d /tmp/.X11-unix ] || install -d -m 1777 /tmp/.X11-unix
 mkdir -p "$COPY/tmp/.X11-unix"
 mount_at "$COPY/tmp/.X11-unix" --bind /tmp/.X11-unix
 mkdir -m 700 "$COPY/tmp/runtime"
