@@ -70,6 +70,8 @@ class Guard : public QObject {
             focusMoved(QGuiApplication::focusWindow());
     }
 
+    bool keeping() { return active() && !overtaken(); }
+
     bool eventFilter(QObject *watched, QEvent *event) override {
         // The pupil's click: whatever becomes active now is the pupil's choice. (Keys choose
         // no window: typed at once, they go to the window kept active.)
@@ -150,13 +152,16 @@ class Guard : public QObject {
     QElapsedTimer settledSince_, lastRequest_, started_;
     QTimer look_;
 };
+
+QPointer<Guard> guard;
 }  // namespace
 
 void KeepActiveUntilSettled(QWidget *window) {
-    static QPointer<Guard> guard;
     if (!guard) {
         guard = new Guard(qApp);
         guard->follow();
     }
     guard->start(window);
 }
+
+bool KeepingActive() { return guard && guard->keeping(); }

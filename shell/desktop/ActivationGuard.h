@@ -13,3 +13,7 @@ class QWidget;
 // window (the pupil's next step), or when `window` goes away. One guard at a time: a new
 // one replaces the last.
 void KeepActiveUntilSettled(QWidget *window);
+
+// Whether a guard is still at work: the window manager's activations of the program's
+// windows are then its passing choices, which the guard answers.
+bool KeepingActive();

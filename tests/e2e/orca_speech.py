@@ -189,9 +189,10 @@ def lesson_of_fusion():
         raise StepFault(f"flat review is not in the question window: {said}")
 
     review_to("find the L choice", r"плавлення L")
-    # (As the question window goes, the window manager may move the activation to the
-    # main window and back, and Orca may announce the calculator twice: not counted.)
-    click_reviewed("choose L", announced(FUSION), re.escape(RESULT), absent=announced(MAIN))
+    # As the question window goes, the window manager moves the activation to the main
+    # window for a moment, and the program takes it back: Orca hears the calculator once.
+    click_reviewed("choose L", announced(FUSION), re.escape(RESULT), once=announced(FUSION),
+                   absent=announced(MAIN))
     app = app_by_pid(process.pid)
     fusion = wait_for("the calculator", lambda: next((w for w in app if w and w.name == FUSION), None))
     result = find(fusion, pyatspi.ROLE_TEXT, RESULT)
@@ -261,7 +262,7 @@ def lesson_of_fusion():
 
 def question_again(choice_key, window, first_focus):
     """Запустити from the menu: the question window with its marked choice; the arrow key
-    chooses, and the calculator is announced, the main window not at all."""
+    chooses, and the calculator is announced once, the main window not at all."""
     from_menu(0, 0, "Файл", "Запустити")
     says("the question window again", key("Return"), announced(QUESTION), r"кнопка-перемикач",
          once=announced(QUESTION))
@@ -271,9 +272,9 @@ def question_again(choice_key, window, first_focus):
     if question and not any(r.getState().contains(pyatspi.STATE_FOCUSED)
                             for r in find_all(question, pyatspi.ROLE_RADIO_BUTTON)):
         says("Tab to the marked choice", key("Tab"), r"кнопка-перемикач")
-    # (Orca may announce the calculator twice here, as after the click on L.)
+    # The calculator is heard once, as after the click on L.
     says(f"{choice_key} chooses", key(choice_key), announced(window), re.escape(first_focus),
-         absent=announced(MAIN))
+         once=announced(window), absent=announced(MAIN))
 
 
 def choose_substance(typed_letters, value):
