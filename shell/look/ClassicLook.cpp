@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleHints>
 #include <QWidget>
 
 namespace {
@@ -27,6 +28,12 @@ QStyle *installed = nullptr;
 
 void UseClassicLook() {
     if (installed) return;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // The classic look has the light colours of its time, whatever the system's scheme:
+    // Qt follows a dark one (Windows' dark app mode) with dark entry boxes and white
+    // text on the program's light-blue windows. Qt 6.4 does not follow it.
+    QGuiApplication::styleHints()->setColorScheme(Qt::ColorScheme::Light);
+#endif
     installed = new Classic;
     QApplication::setStyle(installed);  // the application owns it from now on
 }

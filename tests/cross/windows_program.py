@@ -8,7 +8,8 @@ triangle, sizeable and given by its outer size, has its client size printed) and
 frames (tool windows off the task bar, the main window on it with the icon, the magic
 triangle sizeable); the lesson 680 and 2 gives "   340.00" and "Лід"; "1,5" reads as
 1.5; a division by zero shows its message in the error box, and afterwards the
-calculator is active again and takes the keys. Screenshots of the main and
+calculator is active again and takes the keys. The system is in dark app mode and the
+entry boxes stay white, as the classic look has them. Screenshots of the main and
 heat-of-fusion windows and the error box go to ARTIFACT_DIR.
 
 Usage: windows_program.py ARTIFACT_DIR PROGRAM [ARGS...]   e.g. ... wine plavlennia.exe
@@ -174,11 +175,16 @@ def substance_name(wid):
     return run("tesseract", path, "-", "-l", "ukr", "--psm", "7").strip()
 
 
+def screen_colour(x, y):
+    """The colour of one pixel of the screen, as #RRGGBB."""
+    pixel = run("import", "-window", "root", "-crop", f"1x1+{x}+{y}", "-depth", "8", "txt:-")
+    return next(word for word in pixel.splitlines()[-1].split() if word.startswith("#"))[:7]
+
+
 def caption_colour(wid):
     """The colour of the caption Wine draws, just left of its close box, as on screen."""
     x, y, width, _ = client_rect(wid)
-    return run("import", "-window", "root", "-crop", f"1x1+{x + width - 40}+{y + 10}",
-               "-depth", "8", "txt:-").split()[-1]
+    return screen_colour(x + width - 40, y + 10)
 
 
 def read_until(read, wanted, timeout=5):
@@ -207,6 +213,10 @@ def open_from_menu(main, title):
     return shown(title)
 
 
+# The pupil's Windows is in dark app mode, as many are: the program keeps the light
+# colours of its classic look.
+run("wine", "reg", "add", r"HKCU\Software\Microsoft\Windows\CurrentVersion\Themes\Personalize",
+    "/v", "AppsUseLightTheme", "/t", "REG_DWORD", "/d", "0", "/f")
 start = time.monotonic()
 process = subprocess.Popen(PROGRAM)
 try:
@@ -236,6 +246,9 @@ try:
     name = read_until(lambda: substance_name(fusion), "Лід")
     check(name == "Лід", f"680 / 2 names {name!r}")
     screenshot(fusion, "heat-of-fusion")
+    x, y, _, _ = client(fusion)
+    box = screen_colour(x + HEAT[0] + 50, y + HEAT[1])  # right of the digits typed
+    check(box == "#FFFFFF", f"the entry box is {box}, not white, with the system in dark mode")
 
     # A decimal comma: 680 / 1,5.
     replace_text(fusion, MASS, "1,5")
