@@ -25,8 +25,8 @@ import traceback
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from desktop import (  # noqa: E402
-    active_window, attempt, click, click_at, client_rect, focused_window, frame_extents, iconic, idle,
-    input_rect, key, mapped, prop, run, screenshot, wait_for, window_id)
+    active_window, attempt, click, click_at, client_rect, drawn, focused_window, frame_extents, iconic,
+    idle, input_rect, key, mapped, prop, run, screenshot, wait_for, window_id)
 from desktop import stacking as stacking_of  # noqa: E402
 
 PROGRAM, ARTIFACTS = sys.argv[1], sys.argv[2]
@@ -98,13 +98,33 @@ WM_FACTS = {
 DECLARED_FACTS = {
     ("gnome", "shades"): "_NET_WM_STATE_SHADED",
     ("gnome", "shades sizeable windows"): "_NET_WM_STATE_SHADED",
+    # Weston 14 publishes the frame extents, Weston 10 does not.
+    ("weston", "publishes frame extents"): "_NET_FRAME_EXTENTS",
 }
+
+
+# Facts that came with a release of a window manager and that it declares nothing of:
+# they hold from that release on (Weston 10 and 14 measured).
+FROM_RELEASE = {
+    # Takes a window it is asked to iconify off the screen and tells the X server nothing
+    # (its state stays normal, it stays mapped and active); nothing brings it back, and
+    # Weston has no task bar. Its frames offer minimise on a sizeable window.
+    "hides a window asked to iconify, telling no one": ("weston", 14),
+}
+
+
+def release(wm):
+    """The major release number of the window manager."""
+    return int(run(wm, "--version").split()[-1].split(".")[0])
 
 
 def does(fact):
     declared = DECLARED_FACTS.get((WM, fact))
     if declared:
         return declared in attempt("xprop", "-root", "_NET_SUPPORTED").replace(",", " ").split()
+    if fact in FROM_RELEASE:
+        wm, first = FROM_RELEASE[fact]
+        return WM == wm and release(wm) >= first
     return WM in WM_FACTS[fact]
 
 
@@ -164,8 +184,24 @@ class Program:
         the client point `edge` where the title bar lies under another window."""
         if edge:
             click(wid, *edge)
+        elif wid == self.main:
+            click_main_edge(self)
         else:
-            click_main_edge(self) if wid == self.main else click_title(wid)
+            try:
+                click_title(wid)
+            except TitleCovered as covered:
+                # Where a compositor counts its shadow in the frame that the program centres
+                # a window by, the window stands higher than elsewhere, and the calculator
+                # can lie over the whole title bar of the window under it: the pupil moves
+                # the calculator down out of the way first.
+                if not SHADOW.get(WM):
+                    raise
+                upper = str(covered.by)
+                _, upper_top, _, _ = outer_rect(upper)
+                down = client_rect(wid)[1] - upper_top + 8
+                drag_title(upper, 0, down)
+                wait_for("the window in front moved aside", lambda: outer_rect(upper)[1] == upper_top + down, LIMIT)
+                click_title(wid)
         self.wait_active(wid, "the window clicked active")
 
     def popup_open(self):
@@ -232,13 +268,31 @@ def above(upper, lower):
     return int(upper) in order and int(lower) in order and order.index(int(upper)) > order.index(int(lower))
 
 
+# The shadow a compositor draws around every frame, counted in the frame extents it
+# publishes; it takes no clicks, and what lies under it can be clicked.
+SHADOW = {"weston": 32}
+UNTOLD_TITLE_HEIGHT = 24  # Weston's title bars, 27 px, less a margin
+
+
+def visible_frame(wid):
+    """Left, right, top, bottom of the frame the pupil sees around the window; where the
+    window manager does not publish it, only the title bar's height is known."""
+    extents = frame_extents(wid) or [0, 0, 0, 0]
+    if not does("publishes frame extents"):
+        # Where the title bar lies is not told; it is drawn right above the window.
+        assert extents == [0, 0, 0, 0], f"{WM} now publishes frame extents"
+        return [0, 0, UNTOLD_TITLE_HEIGHT, 0]
+    shadow = SHADOW.get(WM, 0)
+    assert extents == [0, 0, 0, 0] or min(extents) >= shadow, f"frame extents {extents}, no shadow of {shadow}"
+    return [max(0, side - shadow) for side in extents]
+
+
 def outer_rect(wid):
     left, top, width, height = client_rect(wid)
-    el, er, et, eb = frame_extents(wid) or [0, 0, 0, 0]
+    el, er, et, eb = visible_frame(wid)
     return left - el, top - et, width + el + er, height + et + eb
 
 
-UNTOLD_TITLE_HEIGHT = 24  # Weston's title bars, 27 px, less a margin
 TITLE_CLICKS = {}  # window: when its title bar was last clicked (or released after a drag)
 DOUBLE_CLICK_TIME = 0.6  # GTK's 400 ms, and room
 
@@ -249,19 +303,15 @@ def click_title(wid):
     draws), clear of the icon and the buttons at its ends: in its middle row if that is
     free, else in the row nearest to it that is."""
     left, top, width, _ = client_rect(wid)
-    title_height = (frame_extents(wid) or [0, 0, 0, 0])[2]
-    if not does("publishes frame extents"):
-        # Where the title bar lies is not told; it is drawn right above the window.
-        assert title_height == 0, f"{WM} now publishes frame extents"
-        title_height = UNTOLD_TITLE_HEIGHT
-    assert title_height > 4, f"no title bar above {wid}"
+    height = visible_frame(wid)[2]
+    assert height > 4, f"no title bar above {wid}"
     order = stacking()
-    uppers = [input_rect(str(w)) for w in (order[order.index(int(wid)) + 1:] if int(wid) in order else [])
-              if mapped(str(w))]
-    middle = top - max(3, title_height // 2)
-    for y in sorted(range(top - title_height + 2, top - 1), key=lambda row: abs(row - middle)):
+    uppers = {w: clicks_taken(str(w)) for w in (order[order.index(int(wid)) + 1:] if int(wid) in order else [])
+              if mapped(str(w))}
+    middle = top - max(3, height // 2)
+    for y in sorted(range(top - height + 2, top - 1), key=lambda row: abs(row - middle)):
         spans = [(left + 48, left + width - 80)]
-        for x0, y0, w0, h0 in uppers:
+        for x0, y0, w0, h0 in uppers.values():
             if y0 <= y < y0 + h0:
                 spans = [piece for a, b in spans for piece in ((a, min(b, x0)), (max(a, x0 + w0), b))
                          if piece[1] - piece[0] >= 30]
@@ -275,14 +325,26 @@ def click_title(wid):
             click_at((a + b) // 2, y)
             TITLE_CLICKS[wid] = time.monotonic()
             return
-    raise AssertionError(f"the title bar of {wid} is covered")
+    raise TitleCovered(wid, [w for w, (_, y0, _, h0) in uppers.items() if y0 < top and y0 + h0 > top - height][-1])
+
+
+class TitleCovered(AssertionError):
+    def __init__(self, wid, by):
+        super().__init__(f"the title bar of {wid} is covered by {by}")
+        self.by = by
+
+
+def clicks_taken(wid):
+    """Where on screen a click goes to the window or its frame. A compositor that draws a
+    shadow takes clicks on the frame it draws alone, whatever the X server's input region
+    of the frame window (all of it, shadow included, under Weston)."""
+    return outer_rect(wid) if SHADOW.get(WM) else input_rect(wid)
 
 
 def drag_title(wid, dx, dy):
     """Drags the window by the middle of its title bar, pressed, moved in steps, released."""
     left, top, width, _ = client_rect(wid)
-    title_height = (frame_extents(wid) or [0, 0, 0, 0])[2] or UNTOLD_TITLE_HEIGHT
-    x, y = left + width // 2, top - title_height // 2
+    x, y = left + width // 2, top - visible_frame(wid)[2] // 2
     env = dict(os.environ, DISPLAY=os.environ.get("INPUT_DISPLAY") or os.environ["DISPLAY"])
     steps = [("mousemove", str(x), str(y)), ("mousedown", "1")] + \
         [("mousemove", str(x + dx * i // 10), str(y + dy * i // 10)) for i in range(1, 11)] + [("mouseup", "1")]
@@ -303,6 +365,22 @@ def minimise(wid):
     attempt("xdotool", "windowminimize", wid)
     idle()
     return iconic(wid)
+
+
+def lost_when_minimised(wid, do):
+    """Where the compositor hides a window asked to iconify and tells no one (FROM_RELEASE),
+    does the request `do` and asserts exactly that: the window was on the pupil's screen,
+    is gone from it, and the X server still has it mapped and normal. The window is lost to
+    the pupil and to the program alike, so the check ends with it: True. False elsewhere,
+    with nothing done."""
+    if not does("hides a window asked to iconify, telling no one"):
+        return False
+    assert drawn(wid), "the window is not on the screen before it is minimised"
+    do(wid)
+    wait_for("the window off the screen", lambda: not drawn(wid), LIMIT)
+    idle()  # the compositor's window manager has done all it does
+    assert mapped(wid) and not iconic(wid), f"{WM} now tells the X server of a window it minimised"
+    return True
 
 
 def shaded(wid):
@@ -496,6 +574,8 @@ def check_tool_window_never_lost(p):
     calculator = p.open_calculator()
     for how, fact, do, undone in WM_ACTIONS:
         p.wait_in_front(calculator, p.main, f"the calculator in front before being {how}")
+        if how == "minimised" and lost_when_minimised(calculator, do):
+            return
         os.kill(p.process.pid, signal.SIGSTOP)
         try:
             do(calculator)
@@ -522,6 +602,8 @@ def check_show_brings_back(p):
     triangle = show_triangle()
     for how, _, do, undone in WM_ACTIONS:
         fact = {"minimised": "iconifies sizeable windows", "rolled up": "shades sizeable windows"}[how]
+        if how == "minimised" and lost_when_minimised(triangle, do):
+            return
         do(triangle)
         idle(triangle)  # the window manager has dealt with the request, the program with its answer
         done = not undone(triangle)
@@ -536,6 +618,8 @@ def check_show_brings_back(p):
 
 def check_back_restores_main(p):
     mass = p.open_calculator()
+    if lost_when_minimised(p.main, minimise):
+        return
     main_iconified = minimise(p.main)
     assert main_iconified == does("iconifies the main window"), f"main iconified: {main_iconified}"
     click(mass, *BACK)
@@ -551,6 +635,8 @@ def check_error_box(p):
         click(mass, *COMPUTE[MASS])  # no substance chosen: a division by zero
         box = p.shown(BOX)
         assert prop(box, "_MOTIF_WM_HINTS") == "0x3, 0x24, 0xa, 0x0, 0x0", prop(box, "_MOTIF_WM_HINTS")
+        if dismiss.startswith("minimise") and lost_when_minimised(box, minimise):
+            return
         if dismiss.startswith("minimise") and minimise(box):
             wait_for("the box back on screen", lambda: mapped(box) and not iconic(box), LIMIT)
         p.wait_active(box, f"the box active ({dismiss})")

@@ -169,6 +169,20 @@ def mapped(wid):
     return "IsViewable" in attempt("xwininfo", "-id", wid)
 
 
+def drawn(wid):
+    """The window is on the screen the pupil sees: a part of it that other windows leave
+    free is there as the window drew it. Where a nested compositor draws its screen into
+    INPUT_DISPLAY, that screen is read; elsewhere the X server's."""
+    left, top, width, height = client_rect(wid)
+    def rgb(display, *source):
+        return subprocess.run(["import", *source, "-depth", "8", "rgb:-"], check=True, capture_output=True,
+                              env=dict(os.environ, DISPLAY=display)).stdout
+    own = rgb(os.environ["DISPLAY"], "-window", wid)
+    seen = rgb(INPUT_DISPLAY, "-window", "root", "-crop", f"{width}x{height}+{left}+{top}", "+repage")
+    same = sum(own[i:i + 3] == seen[i:i + 3] for i in range(0, min(len(own), len(seen)), 3))
+    return same > width * height // 20  # a twentieth: a window in front may cover the rest
+
+
 def iconic(wid):
     return "Iconic" in (attempt("xprop", "-id", wid, "WM_STATE"))
 
