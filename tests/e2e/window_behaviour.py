@@ -38,6 +38,7 @@ os.makedirs(ARTIFACTS, exist_ok=True)
 # a few seconds; the limit costs time only when a check fails. A check that something
 # does not happen waits for the desktop to be idle instead (idle()), never for a time.
 LIMIT = 20
+PUPIL_SEES_NEW_WINDOW = 0.5  # seconds from a window's showing to the pupil's click on another
 MENU_RETRIES_END = 0.5  # the program's last try for the menu after F10 or Alt, in seconds
 
 MAIN, QUESTION, MASS, HEAT = "Зелвара", "Питання", "Визначення маси", "Визначення кількості теплоти"
@@ -134,6 +135,7 @@ def stacking():
 
 class Program:
     def __init__(self):
+        self.last_shown = -10.0
         self.process = subprocess.Popen([PROGRAM])
         self.main = wait_for("the main window", lambda: self.window(MAIN), LIMIT)
         wait_for("the main window active", lambda: self.is_active(self.main), LIMIT)
@@ -149,7 +151,9 @@ class Program:
         return window_id(self.process.pid, title)
 
     def shown(self, title, timeout=LIMIT):
-        return wait_for(f"{title} on screen", lambda: (w := self.window(title)) and mapped(w) and w, timeout)
+        wid = wait_for(f"{title} on screen", lambda: (w := self.window(title)) and mapped(w) and w, timeout)
+        self.last_shown = time.monotonic()
+        return wid
 
     def gone(self, title, timeout=LIMIT):
         wait_for(f"{title} gone", lambda: not self.window(title), timeout)
@@ -182,6 +186,13 @@ class Program:
     def activate(self, wid, edge=None):
         """A click on the window's title bar, as the pupil brings a window forward, or on
         the client point `edge` where the title bar lies under another window."""
+        if not does("x11"):
+            # The pupil looks at a window just opened before clicking another. Under a
+            # compositor, whose clicks on title bars the program is never told of, the
+            # program takes an activation that comes within a tenth of a second of the
+            # compositor's catching up for the compositor's own late choice, and undoes it
+            # (check_late_window_manager); a click sooner than any pupil's would be undone.
+            time.sleep(max(0.0, self.last_shown + PUPIL_SEES_NEW_WINDOW - time.monotonic()))
         if edge:
             click(wid, *edge)
         elif wid == self.main:

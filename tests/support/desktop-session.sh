@@ -96,12 +96,17 @@ if [ -n "$A11Y" ] || [[ $WM == xfwm4 || $WM == metacity || $WM == kwin || $WM ==
   export DBUS_SESSION_BUS_ADDRESS=$(head -1 "$RT/bus")
 fi
 # An X display number for a compositor's XWayland, and the one after it (GNOME takes
-# both): free, and apart from the ones Xvfb takes from 0 up.
+# both): free, and apart from the ones Xvfb takes from 0 up. Free means no lock file and
+# no abstract socket of that name: a root with a /tmp of its own (a container) shares the
+# abstract sockets of the machine's other X servers.
+display_taken() {
+  [ -e "/tmp/.X$1-lock" ] || grep -q "@/tmp/.X11-unix/X$1\$" /proc/net/unix 2>/dev/null
+}
 free_display_pair() {
   local n i
   for i in $(seq 0 49); do
     n=$(( 200 + 2 * ( ($$ + i) % 50 ) ))
-    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X$((n + 1))-lock" ] || { echo "$n"; return; }
+    display_taken "$n" || display_taken $((n + 1)) || { echo "$n"; return; }
   done
   return 1
 }

@@ -238,10 +238,17 @@ def pointer_at(x, y, over_x_window=False):
     raise AssertionError(f"the compositor's pointer does not reach {x}, {y}")
 
 
+CLICK_HOLD = 0.08  # seconds the button stays down in a click
+
+
 def click_at(x, y, over_x_window=False):
     pointer_at(x, y, over_x_window)
     time.sleep(0.05)
-    subprocess.run(["xdotool", "click", "1"], check=True, env=dict(os.environ, DISPLAY=INPUT_DISPLAY))
+    # A finger holds the button down for a moment: a press and a release in the same
+    # instant is no pupil's click, and KWin on Wayland raises an X window clicked so only
+    # now and then (it makes it active all the same).
+    subprocess.run(["xdotool", "mousedown", "1", "sleep", str(CLICK_HOLD), "mouseup", "1"], check=True,
+                   env=dict(os.environ, DISPLAY=INPUT_DISPLAY))
 
 
 def click(wid, x, y):
