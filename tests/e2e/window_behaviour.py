@@ -230,6 +230,14 @@ class Program:
         key("Down")
         wait_for(f"{what}: a menu dropped by Down", self.popup_open, LIMIT)
 
+    def leave_menu(self):
+        """Esc closes the dropped menu, and the pupil types on once it has gone from the
+        screen: keys typed while it goes can be lost before they reach the program
+        (under GNOME Shell 48 on a busy machine, 1 run in 25, the release of Esc and
+        the next key reached no window of it)."""
+        key("Escape")
+        wait_for("the menu closed", lambda: not self.popup_open(), LIMIT)
+
     def open_from_main(self, button=CONTINUE):
         click(self.main, *self.client(button))
         return self.shown(QUESTION)
@@ -257,7 +265,8 @@ class Program:
         self.wait_active(self.main, "the main window active")
         key("F10")
         self.menu_in_keyboard_mode("F10 in the main window")
-        key(*["Escape"] + ["Right"] * right + ["Down"] * (down + 1) + ["Return"])
+        self.leave_menu()
+        key(*["Right"] * right + ["Down"] * (down + 1) + ["Return"])
         return self.shown(title)
 
     def client(self, point):
@@ -350,6 +359,16 @@ def clicks_taken(wid):
     shadow takes clicks on the frame it draws alone, whatever the X server's input region
     of the frame window (all of it, shadow included, under Weston)."""
     return outer_rect(wid) if SHADOW.get(WM) else input_rect(wid)
+
+
+def alt_f4():
+    """Alt+F4 as a pupil presses it: Alt held a moment before F4. (Pressed within a
+    millisecond, a busy compositor's XWayland handed the program the Alt after the
+    close that F4 made, to the window that came active then, as a lone Alt: 2 runs in
+    25 under GNOME Shell 48.)"""
+    env = dict(os.environ, DISPLAY=os.environ.get("INPUT_DISPLAY") or os.environ["DISPLAY"])
+    subprocess.run(["xdotool", "keydown", "alt", "sleep", "0.1", "key", "F4", "sleep", "0.05", "keyup", "alt"],
+                   check=True, env=env)
 
 
 def drag_title(wid, dx, dy):
@@ -527,7 +546,8 @@ def check_sizeable_window(p):
     p.wait_active(p.main, "the main window active")
     key("F10")
     p.menu_in_keyboard_mode("F10 in the main window")
-    key("Escape", "Left", "Down", "Return")  # "Довідка", "Магічний трикутник"
+    p.leave_menu()
+    key("Left", "Down", "Return")  # "Довідка", "Магічний трикутник"
     triangle = p.shown("Магічний трикутник")
     icon = attempt("xprop", "-notype", "-id", triangle, "_NET_WM_ICON")
     assert "(32 x 32)" in icon, f"the triangle window's icon: {icon[:80]!r}"
@@ -608,7 +628,8 @@ def check_show_brings_back(p):
         p.wait_active(p.main, f"the main window active{after}")
         key("F10")
         p.menu_in_keyboard_mode("F10 in the main window")
-        key("Escape", "Left", "Down", "Return")  # "Довідка", "Магічний трикутник"
+        p.leave_menu()
+        key("Left", "Down", "Return")  # "Довідка", "Магічний трикутник"
         return p.shown("Магічний трикутник")
     triangle = show_triangle()
     for how, _, do, undone in WM_ACTIONS:
@@ -712,7 +733,7 @@ def check_close_activates_previous(p):
     if does("closes on request"):
         ways.append(("the close request", lambda w: attempt("wmctrl", "-i", "-c", w)))
     if does("closes on Alt+F4"):
-        ways.append(("Alt+F4", lambda w: key("alt+F4")))
+        ways.append(("Alt+F4", lambda w: alt_f4()))
     vapour = p.open_definition(VAPOUR, 2, 5)
     for (how, close), title in zip(ways, (MASS, HEAT, MASS)):  # each click on the question changes its mark
         calculator = p.open_calculator(title)
@@ -728,7 +749,7 @@ def check_alt_f4_leaves_no_menu(p):
     """Alt+F4 on a tool window closes it and nothing else: no menu in keyboard mode."""
     vapour = p.open_definition(VAPOUR, 2, 5)
     p.wait_active(vapour, "Пароутворення active")
-    key("alt+F4")
+    alt_f4()
     if not does("closes on Alt+F4"):
         # The keys reach the program: a lone Alt would be none (F4 came between).
         idle(p.main)  # the program has had the keys
@@ -768,6 +789,20 @@ def check_f10_from_calculator(p):
     screenshot(p.main, os.path.join(ARTIFACTS, f"{WM}-menu-mode.png"))
     key("Escape")
     p.wait_in_front(mass, p.main, "the calculator in front and active after the menu")
+    # Again with "Файл" dropped, and Esc pressed twice while the program is busy: the
+    # second Esc reaches the menu's window, which the program hides only after the
+    # first, and must still end the menu.
+    key("F10")
+    p.menu_in_keyboard_mode("F10 again")
+    os.kill(p.process.pid, signal.SIGSTOP)
+    try:
+        key("Escape", "Escape")
+        idle()  # the window manager has passed both on (the program is held)
+        if os.environ.get("INPUT_DISPLAY"):
+            time.sleep(0.3)  # a nested compositor's own queue, which the idle wait does not see
+    finally:
+        os.kill(p.process.pid, signal.SIGCONT)
+    p.wait_in_front(mass, p.main, "the calculator in front and active after Esc twice in a busy program")
     click(mass, *BACK)
 
 
@@ -782,12 +817,13 @@ def check_alt_from_calculator(p):
     key("Right", "Right", "Down", "Return")
     definition = p.shown("Кількість теплоти")
     p.wait_active(definition, "the definition active")
-    key("alt+F4") if does("closes on Alt+F4") else attempt("wmctrl", "-i", "-c", definition)
+    alt_f4() if does("closes on Alt+F4") else attempt("wmctrl", "-i", "-c", definition)
     p.gone("Кількість теплоти")
     p.wait_in_front(mass, p.main, "the calculator in front and active after the definition")
     key("alt")
     p.menu_in_keyboard_mode("Alt again")
-    key("Escape", "Escape")
+    p.leave_menu()
+    key("Escape")
     p.wait_in_front(mass, p.main, "the calculator in front and active after the menu")
 
 
@@ -796,7 +832,8 @@ def check_keys_in_main(p):
     p.wait_active(p.main, "the main window active")
     key("F10")
     p.menu_in_keyboard_mode("F10 in the main window")
-    key("Escape", "Right", "Down", "Return")  # "Види теплообміну", its first item
+    p.leave_menu()
+    key("Right", "Down", "Return")  # "Види теплообміну", its first item
     p.shown("Теплообмін")
 
 
@@ -817,8 +854,8 @@ def check_f10_at_random_moments(p):
         time.sleep(rng.uniform(0.0, 0.4))  # the random moment, not a wait for a condition
         key("F10")
         p.menu_in_keyboard_mode(f"try {number} from {name}")
-        key("Escape", "Escape")
-        wait_for("the menu closed", lambda: not p.popup_open(), LIMIT)
+        p.leave_menu()
+        key("Escape")
         p.wait_in_front(wid, p.main, f"try {number}: the calculator in front and active again")
     click(mass, *BACK)
     p.gone(MASS)
@@ -827,8 +864,8 @@ def check_f10_at_random_moments(p):
         time.sleep(rng.uniform(0.0, 0.4))
         key("F10")
         p.menu_in_keyboard_mode(f"try {number + 1} in the main window")
-        key("Escape", "Escape")
-        wait_for("the menu closed", lambda: not p.popup_open(), LIMIT)
+        p.leave_menu()
+        key("Escape")
         p.wait_active(p.main, "the main window active after the menu")
 
 
