@@ -122,19 +122,37 @@ void KeepPassingWindowsAfterHide(QAccessibleEvent *event) {
     if (!next || next == object || quiet || !QAccessible::isActive()) return;
     Begin(next, false);
 }
-}  // namespace
 
-bool PassingWhileReturning(QAccessibleEvent *event) {
+// The focus readers were told of last.
+struct Told {
+    QPointer<QObject> object;
+    int child = -1;
+} focusTold;
+
+bool KeptFromReaders(QAccessibleEvent *event) {
     KeepPassingWindowsAfterHide(event);
     if (quiet && afterBox && awaited && awaited->isActiveWindow()) End();
     if (!quiet || EndedAfterHide()) return false;
     const bool activation =
         event->type() == QAccessible::StateChanged &&
         static_cast<QAccessibleStateChangeEvent *>(event)->changedStates().active;
-    // After a hide, readers hear of activations from the filter above alone.
-    if (activation && !afterBox) return true;
+    const bool focus = event->type() == QAccessible::Focus;
+    if (!afterBox) {
+        // Readers hear of activations from the filter above alone, and the focus that
+        // comes back with the pupil's window is the one they were told of already.
+        if (activation) return true;
+        if (focus && event->object() == focusTold.object && event->child() == focusTold.child)
+            return true;
+    }
     if (!Passing(event->object())) return activation && !awaited->isActiveWindow();
-    return event->type() == QAccessible::Focus || activation;
+    return focus || activation;
+}
+}  // namespace
+
+bool PassingWhileReturning(QAccessibleEvent *event) {
+    if (KeptFromReaders(event)) return true;
+    if (event->type() == QAccessible::Focus) focusTold = {event->object(), event->child()};
+    return false;
 }
 
 void KeepPassingWindowsFromReaders(QPointer<QWidget> window) {

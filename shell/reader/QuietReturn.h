@@ -6,7 +6,7 @@
 // back. Screen readers are told as little as can be of that passing window: after a
 // box, until `window` is active again (at most a second); after a window was put away,
 // while the program is still answering the window manager's choices, readers hear the
-// pupil's window become active once and nothing of the passing window. The program
+// pupil's window become active once, its focus once, and nothing of the passing window. The program
 // itself still hears of every activation, so that it can take the activation back. The
 // pupil's next key or click ends the quiet.
 #include <QPointer>
