@@ -605,6 +605,11 @@ def check_tool_window_never_lost(p):
     calculator = p.open_calculator()
     for how, fact, do, undone in WM_ACTIONS:
         p.wait_in_front(calculator, p.main, f"the calculator in front before being {how}")
+        # The pupil has worked in the calculator first: just after the question window
+        # went, the program would still be keeping the calculator active against the
+        # window manager's own choice, and would bring it back for that reason alone.
+        click(calculator, 4, 300)  # its left blue edge
+        idle(calculator)  # the program has had the click
         if how == "minimised" and lost_when_minimised(calculator, do):
             return
         os.kill(p.process.pid, signal.SIGSTOP)
