@@ -130,6 +130,10 @@ case $WM in
     weston --backend=x11-backend.so --use-pixman --width="${SCREEN%x*}" --height="${SCREEN#*x}" \
       --socket=wl-plavlennia --idle-time=0 --xwayland --log="$RT/wm.log" >/dev/null 2>&1 & ;;
   gnome)
+    # Nested in the Xvfb is how keys and clicks reach its seat (GNOME Shell 43 and 48
+    # offer it): a GNOME Shell without that mode says so at once instead of timing out.
+    gnome-shell --help 2>&1 | grep -q -- '--nested ' ||
+      { echo "this GNOME Shell has no nested mode (--nested): its desktop cannot run in an Xvfb" >&2; exit 1; }
     # GNOME Shell leaves at once without a system bus (it asks logind for the seat): a
     # private bus stands in for it. Its Xwayland goes on a chosen display through the
     # compositor's own override, called from a preloaded library built here.
