@@ -4,8 +4,17 @@
 # Quiet when nothing is missing; runs apt-get update only when it has to install.
 # A name ending in "?" is wanted only where the release has such a package (e.g.
 # kglobalacceld, which Debian 13's KWin needs and Debian 12 does not have).
+# A name that an installed package provides counts as installed, as it does for apt
+# (npm, which a node from another source may bring along and forbid as a package).
 set -euo pipefail
-installed() { [[ $(dpkg-query -W -f='${Status}' "$1" 2>/dev/null || true) == "install ok installed" ]]; }
+provided=''
+installed() {
+  [[ $(dpkg-query -W -f='${Status}' "$1" 2>/dev/null || true) == "install ok installed" ]] && return
+  # (the names that installed packages provide, asked once)
+  [ -n "$provided" ] || provided=$(dpkg-query -W -f='${db:Status-Abbrev}|${Provides}\n' |
+    awk -F'|' '$1 ~ /^ii/ && $2 != "" { gsub(/ \([^)]*\)/, "", $2); gsub(/, */, "\n", $2); print $2 }')
+  grep -qxF "$1" <<<"$provided"
+}
 known() { apt-cache show --no-all-versions "$1" >/dev/null 2>&1; }
 missing=() optional=()
 for pkg in "$@"; do
