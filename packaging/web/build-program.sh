@@ -18,9 +18,11 @@ export EMSDK=$qt/emsdk
 
 . "$root/packaging/host-generator.sh"
 
+# Debian's Qt 6.8 turns off the automatic linking of a static Qt's plugins
+# (QT_SKIP_AUTO_PLUGIN_INCLUSION); without it the page finds no platform plugin.
 "$qt/bin/qt-cmake" -S "$root" -B "$build/program" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   "${launcher[@]}" -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/tools/toolchains/wasm32-emscripten.cmake" \
-  -DPLAVLENNIA_TESTS=OFF -DPLAVLENNIA_BENCH=OFF \
+  -DPLAVLENNIA_TESTS=OFF -DPLAVLENNIA_BENCH=OFF -DQT_SKIP_AUTO_PLUGIN_INCLUSION=OFF \
   -DPLAVLENNIA_PICTURE_GENERATOR="$generator" >"$build/configure.log" 2>&1 ||
   { tail -n 50 "$build/configure.log" >&2; exit 1; }
 cmake --build "$build/program" >"$build/build.log" 2>&1 || { tail -n 50 "$build/build.log" >&2; exit 1; }

@@ -12,8 +12,11 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 
-QT_SOURCE_VERSION=6.4.2+dfsg-10
 "$root/tools/packages.sh" emscripten binaryen qt6-base-dev-tools cmake ninja-build dpkg-dev >&2
+# Qt for WebAssembly is built with this system's Qt host tools (moc, rcc, uic), so from
+# the very source they were built from: 6.4.2 on Debian 12, 6.8.2 on Debian 13.
+QT_SOURCE_VERSION=$(dpkg-query -W -f='${source:Version}' qt6-base-dev-tools)
+QT_SOURCE_SUITE=$(. /etc/os-release && echo "${VERSION_CODENAME:-bookworm}")
 . "$root/tools/web-env.sh"
 
 if [ "$(id -u)" -eq 0 ]; then default_cache=/var/cache/plavlennia

@@ -173,7 +173,7 @@ void TForm::applyPlacement() {
         position = CentredPosition(desktop, outer);
     }
     // A window's position is that of its outer frame.
-    move(KeptOnWorkArea(QRect(position, outer), workArea));
+    MoveFrameTo(this, KeptOnWorkArea(QRect(position, outer), workArea), frame);
 }
 
 void TForm::placeAtFirstShowing() {
@@ -182,28 +182,36 @@ void TForm::placeAtFirstShowing() {
     placementPending_ = true;
 }
 
+void TForm::learnFrame() {
+    const QRect outer = frameGeometry(), inner = geometry();
+    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
+                         outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    if (frame.isNull()) return;
+    KnownFrame(design_.border) = frame;
+    placementPending_ = false;
+    if (frame != assumedFrame_) {
+        assumedFrame_ = frame;
+        applyPlacement();
+    }
+}
+
 bool TForm::event(QEvent *event) {
     // Sent before the window is mapped: the last moment to ask for the window's states.
     if (event->type() == QEvent::Show && this != mainForm) KeepOffTaskBar(this);
     const bool handled = QWidget::event(event);
     // Shown some other way than by Show (which arranges the window itself, just after).
     if (event->type() == QEvent::Show && !showing_) ensureArranged();
+    // The window manager tells the frame's size only once the window is mapped; a
+    // browser page lays the frame out only after the Show event, so it is asked once
+    // more when the events of the showing are over.
     if (placementPending_ && isVisible() &&
         (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
          event->type() == QEvent::Show || event->type() == QEvent::WindowActivate)) {
-        // The window manager tells the frame's size only once the window is mapped: if
-        // it differs from the one assumed, place the window again with the real one.
-        const QRect outer = frameGeometry(), inner = geometry();
-        const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
-                             outer.right() - inner.right(), outer.bottom() - inner.bottom());
-        if (!frame.isNull()) {
-            KnownFrame(design_.border) = frame;
-            placementPending_ = false;
-            if (frame != assumedFrame_) {
-                assumedFrame_ = frame;
-                applyPlacement();
-            }
-        }
+        learnFrame();
+        if (placementPending_ && event->type() == QEvent::Show)
+            QTimer::singleShot(0, this, [this] {
+                if (placementPending_ && isVisible()) learnFrame();
+            });
     }
     if (event->type() == QEvent::Resize && scrollArea_) scrollArea_->setGeometry(rect());
     // A tool window has no task-bar entry, and its menu item or choice may do nothing

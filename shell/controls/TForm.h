@@ -72,6 +72,9 @@ class TForm : public QWidget {
     friend void SetMainForm(TForm *form);
     void placeAtFirstShowing();
     void applyPlacement();
+    // Once the window system tells the frame's size, places the window again if it
+    // differs from the one assumed.
+    void learnFrame();
     void fitMenuBar();
     // Gives the window its final size (the menu bar fitted), once; ensureArranged does
     // the rest, which only the window's painting needs.

@@ -8,7 +8,9 @@
 
 #include <QList>
 
+class QMargins;
 class QObject;
+class QPoint;
 class QWidget;
 
 // The window type of a tool window. A tool window stacks as any other does (the main
@@ -28,6 +30,13 @@ void AskForCaptionAndCloseOnly(QWidget *window);
 // The window manager forgets the request whenever a window is hidden, so it is asked
 // again before every showing, while the window is still unmapped.
 void KeepOffTaskBar(QWidget *window);
+
+// Puts the window's outer frame at `position`; `frame` is the frame it is expected to
+// get (null while none is known). A window manager puts the frame where it is asked,
+// and so does Windows; in a browser page Qt 6.5 and later take the position for the
+// client area's while they know no frame yet (before the window's first showing), so
+// they are given that.
+void MoveFrameTo(QWidget *window, QPoint position, QMargins frame);
 
 // Asks the window manager to unroll a window that the pupil rolled up (shaded).
 void Unshade(QWidget *window);

@@ -10,3 +10,11 @@ Qt::WindowType ToolWindowType() { return Qt::Window; }
 void AskForCaptionAndCloseOnly(QWidget *) {}
 
 void KeepOffTaskBar(QWidget *) {}
+
+// Qt 6.4 draws the frames itself and puts a frame where it is asked; from 6.5 on the
+// frames are elements of the page, measured only once shown.
+void MoveFrameTo(QWidget *window, QPoint position, QMargins frame) {
+    const bool frameKnown =
+        QT_VERSION < QT_VERSION_CHECK(6, 5, 0) || window->frameGeometry() != window->geometry();
+    window->move(frameKnown ? position : position + QPoint(frame.left(), frame.top()));
+}

@@ -27,4 +27,6 @@ void AskForCaptionAndCloseOnly(QWidget *window) {
 }
 
 // The tool type already keeps a window off the task bar.
+void MoveFrameTo(QWidget *window, QPoint position, QMargins) { window->move(position); }
+
 void KeepOffTaskBar(QWidget *) {}

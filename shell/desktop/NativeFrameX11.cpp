@@ -82,6 +82,8 @@ void AskForCaptionAndCloseOnly(QWidget *window) {
     xcb_flush(connection);
 }
 
+void MoveFrameTo(QWidget *window, QPoint position, QMargins) { window->move(position); }
+
 void KeepOffTaskBar(QWidget *window) {
     xcb_connection_t *connection = X11Connection();
     if (!connection) return;

@@ -1,15 +1,16 @@
 #!/bin/bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Serves the page folder on this machine and works it in headless Chromium
-# (browser_program.js), against the windows drawn natively by shots-tool.
+# (browser_program.js), against the windows drawn natively by shots-tool. FRAME_MODULE
+# (frame-*.js) describes the window frame of the build's Qt.
 # playwright-core comes from the npm registry, at the version package-lock.json names,
 # into WORK_DIR/npm.
-#   usage: browser.sh PAGE_FOLDER SHOTS_TOOL WORK_DIR ARTIFACTS_DIR
+#   usage: browser.sh PAGE_FOLDER SHOTS_TOOL WORK_DIR ARTIFACTS_DIR FRAME_MODULE
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
-[ $# -eq 4 ] || { echo "usage: $0 PAGE_FOLDER SHOTS_TOOL WORK_DIR ARTIFACTS_DIR" >&2; exit 2; }
-folder=$1 shots_tool=$2 work=$(mkdir -p "$3" && cd "$3" && pwd) artifacts=$4
+[ $# -eq 5 ] || { echo "usage: $0 PAGE_FOLDER SHOTS_TOOL WORK_DIR ARTIFACTS_DIR FRAME_MODULE" >&2; exit 2; }
+folder=$1 shots_tool=$2 work=$(mkdir -p "$3" && cd "$3" && pwd) artifacts=$4 frame=$5
 
 command -v npm >/dev/null || { echo "The browser test needs npm (with node) to fetch playwright-core."; exit 1; }
 if ! cmp -s "$here/package-lock.json" "$work/npm/package-lock.json" ||
@@ -31,4 +32,4 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 [ -n "$url" ] || { echo "the page server did not start"; cat "$work/serve.log"; exit 1; }
-NODE_PATH=$work/npm/node_modules node "$here/browser_program.js" "$url" "$work/native" "$artifacts"
+NODE_PATH=$work/npm/node_modules node "$here/browser_program.js" "$url" "$work/native" "$artifacts" "$frame"

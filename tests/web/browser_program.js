@@ -2,9 +2,9 @@
 // Works the browser build in headless Chromium as a pupil does: real pointer, touch and
 // key events through the browser (the DevTools protocol), and reads back only what the
 // page shows: screenshots, compared with the same windows drawn natively, and captions
-// read by OCR. Qt draws every window and its frame itself in the page, the active
-// window's title bar in a colour of its own, which tells where the window is.
-//   usage: node browser_program.js PAGE_URL NATIVE_SHOTS_DIR ARTIFACTS_DIR
+// read by OCR. The active window's title bar has a colour of its own, which tells where
+// the window is; FRAME_MODULE knows the frame of the build's Qt (frame-*.js).
+//   usage: node browser_program.js PAGE_URL NATIVE_SHOTS_DIR ARTIFACTS_DIR FRAME_MODULE
 'use strict';
 const { execFileSync } = require('child_process');
 const fs = require('fs');
@@ -12,10 +12,11 @@ const path = require('path');
 const { chromium } = require('playwright-core');
 const { PixelLab } = require('./pixels');
 
-const [url, nativeDir, artifacts] = process.argv.slice(2);
+const [url, nativeDir, artifacts, frameModule] = process.argv.slice(2);
+const frame = frameModule ? require(path.resolve(frameModule)) : null;
 fs.mkdirSync(artifacts, { recursive: true });
 
-// The page's desktop, and the frame Qt draws around each window there.
+// The page's desktop, and the frame around each window there.
 const PAGE = { width: 1024, height: 768 };
 const ACTIVE_TITLE = [48, 140, 198];
 const BORDER = 4;
@@ -97,16 +98,18 @@ class Pupil {
   async bars() { return this.lab.titleBars(await this.shot(), ACTIVE_TITLE); }
 
   // Waits until a title bar in the active colour appears that `before` did not have
-  // (a window came, or came to the front), and returns that window: its title bar,
-  // outer frame and client area.
+  // (a window came, or came to the front) and stays where it is (a window may be placed
+  // again once its frame is known), and returns that window: its title bar, outer frame
+  // and client area.
   async awaitNewWindow(before = [], ms = 5000) {
     const end = Date.now() + ms;
-    const known = (b) => before.some((o) => o.left === b.left && o.top === b.top && o.width === b.width);
+    const sameBar = (a, b) => a.left === b.left && a.top === b.top && a.width === b.width;
+    const known = (b) => before.some((o) => sameBar(o, b));
     for (;;) {
       const fresh = (await this.bars()).filter((b) => !known(b));
       if (fresh.length === 1) {
         await this.page.waitForTimeout(150);  // the window's first paint
-        return windowOf(fresh[0]);
+        if ((await this.bars()).some((b) => sameBar(b, fresh[0]))) return windowOf(fresh[0]);
       }
       if (Date.now() > end) return null;
       await this.page.waitForTimeout(50);
@@ -164,8 +167,7 @@ const same = (a, b) => a.replace(/\s+/g, '') === b.replace(/\s+/g, '');
 
 function native(name) { return fs.readFileSync(path.join(nativeDir, `${name}.png`)); }
 
-// The frame Qt draws below and right of a client area, from the client outwards.
-const FRAME_EDGE = [[255, 255, 255], [255, 255, 255], [159, 159, 159], [118, 118, 118]];
+const FRAME_EDGE = frame.FRAME_EDGE;
 
 async function frameStartsAt(png, lab, x, y, dx, dy) {
   for (let i = 0; i < FRAME_EDGE.length; i++) {
@@ -239,6 +241,7 @@ async function expectHeldToSmallPage(browser, lab) {
   const small = { width: 800, height: 600 };
   const context = await browser.newContext({ viewport: small, deviceScaleFactor: 1 });
   const page = await context.newPage();
+  await frame.prepare(page, ACTIVE_TITLE);
   const pupil = new Pupil(page, await context.newCDPSession(page), lab);
   await page.goto(url);
   const main = await pupil.awaitNewWindow([], 30000);
@@ -268,6 +271,7 @@ async function main() {
   const lab = await PixelLab.open(browser);
   const context = await browser.newContext({ viewport: PAGE, hasTouch: true, deviceScaleFactor: 1 });
   const page = await context.newPage();
+  await frame.prepare(page, ACTIVE_TITLE);
   const cdp = await context.newCDPSession(page);
   const pupil = new Pupil(page, cdp, lab);
   const errors = [];
