@@ -144,6 +144,10 @@ case $WM in
     gcc -shared -fPIC -o "$RT/mutter-display.so" "$HERE/mutter-display.c" -ldl || exit 1
     XWAYLAND_NUMBER=$(free_display_pair) || { echo "no free X display" >&2; exit 1; }
     export XDG_CURRENT_DESKTOP=GNOME   # its settings for GNOME sessions (modal dialogs attached…)
+    # A session without GNOME's display manager warns, once per user, in a banner across
+    # the top of the screen, that it cannot lock it: a click meant for a title bar there
+    # landed on the banner. This user has been told already.
+    mkdir -p "$HOME/.local/share/gnome-shell" && touch "$HOME/.local/share/gnome-shell/lock-warning-shown"
     MUTTER_X_DISPLAY=$XWAYLAND_NUMBER LD_PRELOAD=$RT/mutter-display.so \
       MUTTER_DEBUG_DUMMY_MODE_SPECS=$SCREEN \
       gnome-shell --wayland --nested --unsafe-mode --wayland-display wl-plavlennia >"$RT/wm.log" 2>&1 & ;;
