@@ -1,21 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/controls/Announcer.h"
 
-#include <QTimer>
-
 Announcer::Announcer(QWidget *parent) : QWidget(parent) {
     setObjectName(QStringLiteral("announcer"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     setGeometry(0, 0, 0, 0);
     hide();
+    hideLater_.setSingleShot(true);
+    hideLater_.setInterval(2000);
+    connect(&hideLater_, &QTimer::timeout, this, &QWidget::hide);
 }
 
-// Hidden again on the next turn of the event loop: a reader has been told of the
-// showing by then and asks for the name later; flat review never meets it.
+// Hidden again two seconds later, or at the next announcement: a reader that finds the
+// showing and the hiding both still waiting in its queue takes the two for nothing (Orca
+// 48 does; the next turn of the event loop was too soon for it). Flat review never meets
+// it: readers find it beside the windows, not in one.
 void Announcer::announce(const QString &text) {
     text_ = text;
     hide();
     show();
-    QTimer::singleShot(0, this, [this] { hide(); });
+    hideLater_.start();
 }

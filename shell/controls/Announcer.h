@@ -2,8 +2,9 @@
 #pragma once
 // Tells screen readers a text once, without moving the keyboard focus: a result that
 // appears in a box the pupil is not in. An unpainted, empty-sized child of a window that
-// readers know as a notification named by the text; it shows for a moment, and a reader
+// readers know as a notification named by the text; it shows for a while, and a reader
 // speaks a notification as it shows. To everyone else it is nothing.
+#include <QTimer>
 #include <QWidget>
 
 class Announcer : public QWidget {
@@ -17,4 +18,5 @@ class Announcer : public QWidget {
 
   private:
     QString text_;
+    QTimer hideLater_;
 };

@@ -2,13 +2,17 @@
 #include "shell/reader/WindowReadingInterface.h"
 
 #include <QApplication>
+#include <QPointer>
+#include <QScrollArea>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 
 #include "shell/controls/ReaderMarks.h"
 #include "shell/controls/TForm.h"
 #include "shell/controls/WindowFocus.h"
+#include "shell/desktop/WindowOrder.h"
 #include "shell/reader/ReadingRows.h"
 
 namespace {
@@ -72,10 +76,24 @@ QString WithStop(const QString &text) { return EndsInStop(text) ? text : text + 
 }  // namespace
 
 bool FocusToWindowReading(QAccessibleEvent *event) {
-    auto *form = qobject_cast<TForm *>(event->object());
-    if (event->type() != QAccessible::Focus || !form || QApplication::focusWidget() != form)
-        return false;
-    TellReadersWindowHasFocus(form);
+    if (event->type() != QAccessible::Focus) return false;
+    // The window itself, or the scroll area of a sizeable window (which takes the focus
+    // for its keys), holding the focus.
+    QObject *object = event->object();
+    auto *form = qobject_cast<TForm *>(object);
+    if (auto *area = qobject_cast<QScrollArea *>(object); area && !form)
+        form = qobject_cast<TForm *>(area->parentWidget());
+    if (!form || QApplication::focusWidget() != object) return false;
+    // Told once the event at hand is handled: a menu item that opens a window hands the
+    // focus back to its window as the menu closes, before it brings the new window
+    // forward, and a reader would take that window for the pupil's place between the
+    // new window's title and its content.
+    QTimer::singleShot(0, form, [form, focus = QPointer<QObject>(object)] {
+        QWidget *awaited = AwaitedActivation();
+        if (focus && QApplication::focusWidget() == focus && form->isActiveWindow() &&
+            (!awaited || awaited == form))
+            TellReadersWindowHasFocus(form);
+    });
     return true;
 }
 

@@ -196,6 +196,10 @@ class ReaderTest : public QObject {
         Retype(Form7->Edit3, "2");
         ClickOn(Form7->SpeedButton1);
         QCOMPARE(announced(Form7), QStringLiteral("L = 340.00 кДж/кг. Можливо ця речовина Лід"));
+        // Still showing after the event loop has turned: a reader that found the showing
+        // and the hiding both waiting would take them for nothing.
+        QCoreApplication::processEvents();
+        QVERIFY(Form7->findChild<Announcer *>()->isVisible());
         Close(Form7);
         ShowAndWait(Form4);
         Form4->ComboBox1->setFocus();
