@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/controls/Announcer.h"
 
+#include <QAccessible>
+
 Announcer::Announcer(QWidget *parent) : QWidget(parent) {
     setObjectName(QStringLiteral("announcer"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -18,6 +20,11 @@ Announcer::Announcer(QWidget *parent) : QWidget(parent) {
 // it: readers find it beside the windows, not in one.
 void Announcer::announce(const QString &text) {
     text_ = text;
+    // A reader keeps a name it has read: it hears of the new one before the showing.
+    if (QAccessible::isActive()) {
+        QAccessibleEvent renamed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
+    }
     hide();
     show();
     hideLater_.start();

@@ -167,16 +167,18 @@ keep_logs orca-last
 # "точка у центрі" for "·"), or the text it meant to speak. The log may hold more: speech
 # cut short by the next key never reaches the module. A long text may reach it in pieces
 # (and a text of several lines as several lines), and a lone character is logged as
-# itself and spoken by its name ("space").
+# itself and spoken by its name ("space"). The texts are compared in Unicode's
+# compatibility form: speech-dispatcher 0.12 (Debian 13) hands its module "t2" for "t₂".
 if [ "$RC" = 0 ]; then
   /usr/bin/python3 - "$ORCA_DEBUG" "$SPEECH_CAPTURE" <<'PY' || RC=1
-import html, re, sys
+import html, re, sys, unicodedata
 pattern = r" - SPEECH OUTPUT: '(.*)' ?[\[{]| - SPEECH DISPATCHER: Speaking '<speak>(.*)</speak>' ?$"
 log = []
 for m in re.finditer(pattern, open(sys.argv[1], errors="replace").read(), re.M):
-    log.append(m.group(1) if m.group(1) is not None else html.unescape(re.sub(r"<[^>]*>", "", m.group(2))))
+    text = m.group(1) if m.group(1) is not None else html.unescape(re.sub(r"<[^>]*>", "", m.group(2)))
+    log.append(unicodedata.normalize("NFKC", text))
 # (the module cuts a long text into pieces of bytes, which may split a letter)
-captured = [line.rstrip("\n").split("|", 1)[-1].strip().strip("\ufffd")
+captured = [unicodedata.normalize("NFKC", line.rstrip("\n").split("|", 1)[-1].strip().strip("\ufffd"))
             for line in open(sys.argv[2], errors="replace")]
 at = 0
 for said in captured:

@@ -16,8 +16,9 @@ DEBUG_LOG = os.environ["ORCA_DEBUG"]
 
 transcript = []
 # Every step heard, and those that were not: silent (what the step must say was not
-# said) or misleading (something was said that must not be).
-tally = {"steps": 0, "silent": [], "misleading": []}
+# said) or misleading (something was said that must not be); and the announcements Orca
+# cut short itself (see cut_at_key).
+tally = {"steps": 0, "silent": [], "misleading": [], "cut": []}
 
 
 class StepFault(AssertionError):
@@ -33,6 +34,44 @@ def spoken():
 def log_lines():
     with open(DEBUG_LOG, encoding="utf-8", errors="replace") as f:
         return f.read().splitlines()
+
+
+SPEECH_OUTPUT = re.compile(r" - SPEECH OUTPUT: '(.*)' ?[\[{]")
+
+
+def cut_at_key(lines):
+    """What Orca 48 announced at a key press and then cut short at that same key, in the
+    log lines given. Orca 48 looks for the active window as it takes up a key press: where
+    the key's own effect came first (a window the key opened, or the one a closed window
+    left active), it announces that window there, then handles the key, and a key press
+    interrupts speech. The voice is stopped within milliseconds, and whether the capture
+    got the text before that is a race; such an announcement counts as said, and is
+    counted in tally["cut"]. (Orca 43 takes a key up before it looks at windows.)"""
+    cut, pending, in_press = [], None, False
+    for line in lines:
+        if "INPUT EVENT MANAGER: Updating window and active window to" in line:
+            pending = []
+        elif "vvvvv PROCESS ATSPI_KEY_PRESSED_EVENT" in line and pending is not None:
+            in_press = True
+        elif in_press and "DEFAULT: Interrupting presentation" in line:
+            cut.extend(pending)
+            pending, in_press = None, False
+        elif in_press and "^^^^^ PROCESS ATSPI_KEY_PRESSED_EVENT" in line:
+            pending, in_press = None, False
+        elif pending is not None and not in_press:
+            found = SPEECH_OUTPUT.search(line)
+            if found:
+                pending.append(found.group(1))
+    return cut
+
+
+def heard_since(mark, log_mark):
+    """The utterances captured since `mark`, after the announcements Orca cut short at the
+    step's key (cut_at_key) that the capture missed: those come first, before anything
+    else the key brought."""
+    said = spoken()[mark:]
+    missed = [u for u in cut_at_key(log_lines()[log_mark:]) if u.strip() not in (s.strip() for s in said)]
+    return missed + said
 
 
 def orca_done(mark):
@@ -76,20 +115,24 @@ def says(step, action, *patterns, absent=None, once=None):
     action()
 
     def heard_all():
-        return heard_in_order(spoken()[mark:], patterns)
+        return heard_in_order(heard_since(mark, log_mark), patterns)
 
     try:
         wait_for(f"Orca to say {patterns}", heard_all, 10)
     except TimeoutError:
         orca_done(log_mark)
+        said = heard_since(mark, log_mark)
         transcript.append(f"== {step} (silent)")
-        transcript.extend(spoken()[mark:])
+        transcript.extend(said)
         tally["silent"].append(step)
-        raise StepFault(f"{step}: Orca did not say {patterns}; it said {spoken()[mark:]}") from None
+        raise StepFault(f"{step}: Orca did not say {patterns}; it said {said}") from None
     orca_done(log_mark)
-    said = spoken()[mark:]
+    said = heard_since(mark, log_mark)
+    cut = cut_at_key(log_lines()[log_mark:])
+    tally["cut"].extend(f"{step}: {u}" for u in cut)
     transcript.append(f"== {step}")
     transcript.extend(said)
+    transcript.extend(f"   (cut short by Orca at the key: {u})" for u in cut)
     fault = None
     if absent:
         fault = next((f"Orca said {u!r}" for u in said if re.search(absent, u)), None)

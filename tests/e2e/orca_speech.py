@@ -47,6 +47,9 @@ RESULT = "Питома теплота плавлення, кДж/кг"
 HEAT = "Кількість теплоти, кДж"
 MASS = "Маса, кг"
 LEFT_SELECTION = r"Позначення тексту скасовано"  # Orca's "selection removed"
+# A notification, as Orca says it: its role word, then its text (Orca 43 in one
+# utterance, Orca 48 in two).
+NOTIFIED = r"^сповіщення\s"
 # The main window's statement, as the voice takes it: sentence by sentence.
 STATEMENT = (r"^Задача\.", r"Тіло \(або рідина\) масою m", r"дорівнює Q\.")
 
@@ -219,7 +222,7 @@ def lesson_of_fusion():
              r"Можливо ця речовина\s+" + re.escape(substance), absent=LEFT_SELECTION)
 
     # The result is heard as it appears, once, the substance with it.
-    compute("680 and 2", "680", "2", r"^сповіщення L = 340\.00 кДж/кг\.", r"Можливо ця речовина Лід",
+    compute("680 and 2", "680", "2", NOTIFIED + r"L = 340\.00 кДж/кг\.", r"Можливо ця речовина Лід",
             once=r"340\.00")
     wait_for("the result", lambda: text_of(result) == "   340.00")
     # Say-all in an entry reads the window whole: heading, formula, prompt, the entries
@@ -296,7 +299,7 @@ def lesson_of_heat_quantity():
          absent=LEFT_SELECTION)
     choose_substance("л", "340")
     review_to("Q: find Обчислити", r"Обчислити")
-    click_reviewed("Q: press Обчислити", r"^сповіщення Q = 680\.000000 кДж", once=r"680\.000000",
+    click_reviewed("Q: press Обчислити", NOTIFIED + r"Q = 680\.000000 кДж", once=r"680\.000000",
                    absent=re.escape(HEAT_QUANTITY))
     # (Orca's caret follows what it reads: the list's completed name loses its selection,
     # and Orca says so.)
@@ -312,7 +315,7 @@ def lesson_of_mass():
     quietly(typed("1950"))
     choose_substance("з", "270")
     review_to("m: find Обчислити", r"Обчислити")
-    click_reviewed("m: press Обчислити", r"^сповіщення m = 7\.222222 кг", once=r"7\.222222",
+    click_reviewed("m: press Обчислити", NOTIFIED + r"m = 7\.222222 кг", once=r"7\.222222",
                    absent=re.escape(MASS_WINDOW))
     close_to_main("m: Alt+F4")
 
@@ -350,7 +353,8 @@ try:
 
     print("\n".join(transcript))
     silent, misleading = tally["silent"], tally["misleading"]
-    print(f"orca tour: {tally['steps']} steps, {len(silent)} silent, {len(misleading)} misleading")
+    print(f"orca tour: {tally['steps']} steps, {len(silent)} silent, {len(misleading)} misleading"
+          f" ({len(tally['cut'])} window announcements cut short by Orca itself at their key)")
     for name, steps in (("silent", silent), ("misleading", misleading)):
         for step in steps:
             print(f"  {name}: {step}")
