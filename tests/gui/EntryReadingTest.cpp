@@ -1,14 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader is told about the heat-of-fusion window's edit boxes: the focus
 // comes before anything else about a box, and the text is offered whole, as shown. And
-// what it is told of a window before and at its first showing.
+// what it is told of a window before and at its first showing, and of the window a menu
+// item opens.
 #include <QAccessible>
+#include <QScrollArea>
 #include <QtTest>
 
 #include "ProgramFixture.h"
 #include "shell/controls/TEdit.h"
 #include "shell/controls/TSpeedButton.h"
+#include "shell/controls/WindowReading.h"
 #include "shell/reader/ReaderEvents.h"
+#include "windows/Forms.h"
+#include "windows/Unit17.h"
+#include "windows/Unit21.h"
 #include "windows/Unit7.h"
 
 namespace {
@@ -50,6 +56,21 @@ bool HeardShowing(QObject *object) {
 bool ShownAndActive(TForm *form) {
     Show(form);
     return QTest::qWaitForWindowActive(form);
+}
+
+bool HeardFocusOn(QObject *object) {
+    for (const Heard &h : Events())
+        if (h.object == object && h.type == QAccessible::Focus) return true;
+    return false;
+}
+
+// Keys as the window system brings them, to the menu's window while it is open.
+void PressOnMenu(std::initializer_list<Qt::Key> keys) {
+    for (Qt::Key key : keys) {
+        QWidget *popup = QApplication::activePopupWidget();
+        QTest::keyClick((popup ? popup : Form1)->windowHandle(), key);
+        QApplication::processEvents();
+    }
 }
 
 QAccessibleTextInterface *TextOf(QWidget *w) {
@@ -176,6 +197,34 @@ class EntryReadingTest : public QObject {
             QVERIFY2(HeardShowing(control), qPrintable(control->objectName()));
         }
         QVERIFY(shown > 10);
+    }
+
+    // A window a menu item opens is the first place readers hear of after the menu: not
+    // the main window, which has the focus back for a moment as the menu closes (a
+    // reader would say it between the new window's title and its content). The magic
+    // triangle's focus is its reading's, not its scroll area's.
+    void menuOpensWindowFirstHeard() {
+        QVERIFY(ShownAndActive(Form1));
+        const struct {
+            std::initializer_list<Qt::Key> keys;
+            TForm *opened;
+        } items[] = {{{Qt::Key_F10, Qt::Key_Right, Qt::Key_Down, Qt::Key_Return}, Form17},
+                     {{Qt::Key_F10, Qt::Key_Left, Qt::Key_Down, Qt::Key_Return}, Form21}};
+        for (const auto &item : items) {
+            QVERIFY(QTest::qWaitForWindowActive(Form1));
+            QTest::qWait(300);
+            Events().clear();
+            PressOnMenu(item.keys);
+            QVERIFY(QTest::qWaitForWindowActive(item.opened));
+            QTRY_VERIFY(HeardFocusOn(WindowReading::Of(item.opened)));
+            QTest::qWait(300);
+            QVERIFY2(!HeardFocusOn(WindowReading::Of(Form1)),
+                     qPrintable(item.opened->objectName()));
+            for (const Heard &h : Events())
+                QVERIFY2(h.type != QAccessible::Focus || !qobject_cast<QScrollArea *>(h.object),
+                         "the scroll area's focus reached readers");
+            Close(item.opened);
+        }
     }
 };
 
