@@ -12,7 +12,9 @@
 #     tools/, the CMake files, the system headers the sources include) changed since
 #     its last pass on this machine, and always on a newly made root;
 #     FRESH_MACHINE_FULL=1 runs it anyway.
-#  2. Every time, in a second throwaway copy, the .deb made from BUILD_DIR is installed
+#  2. Every time, in a second throwaway copy, the .deb made from BUILD_DIR (on a machine
+#     of a newer release, which builds packages for its own release and later ones: the
+#     .deb the clean clone made in the root, half 1 then running every time) is installed
 #     with apt, the installed program is started on a headless X server with a window
 #     manager, its main window is checked and closed, and the package is removed again;
 #     then lintian checks the package and appstreamcli its metainfo, as that release's
@@ -109,6 +111,13 @@ SOURCES=$(apt_sources | awk -v own="$OWN_SUITE" -v suite="$SUITE" '
     sub("^" own, suite, $2); print $1, $2 }' | sort -u)
 MIRROR=$(awk -v suite="$SUITE" '$2 == suite { print $1; exit }' <<<"$SOURCES")
 [ -n "$MIRROR" ] || skip "this machine's apt sources name no mirror of its own release ($OWN_SUITE)"
+# A package built here needs this release's libraries at their versions (Debian 13's
+# Qt 6.8, libqt6core6t64): it installs on this release and later ones, not on an older
+# one. For an older release the package is built in the fresh root by its clean clone,
+# which then runs every time.
+release_number() { case $1 in bookworm) echo 12 ;; trixie) echo 13 ;; *) echo 0 ;; esac; }
+OLDER_THAN_HERE=
+[ "$(release_number "$SUITE")" -ge "$(release_number "$OWN_SUITE")" ] || OLDER_THAN_HERE=1
 
 # --- throwaway copies, their mounts, and the processes started in them ----------------
 MOUNTS=()
@@ -223,7 +232,7 @@ INPUTS=$(inputs)
 HEAD_COMMIT=$(git -C "$SRC" rev-parse --short HEAD)
 PASSED_INPUTS='' PASSED_COMMIT=''
 [ ! -f "$PASSED" ] || read -r PASSED_INPUTS PASSED_COMMIT <"$PASSED"
-if [ "$PASSED_INPUTS" = "$INPUTS" ] && [ -z "${FRESH_MACHINE_FULL:-}" ]; then
+if [ "$PASSED_INPUTS" = "$INPUTS" ] && [ -z "${FRESH_MACHINE_FULL:-}" ] && [ -z "$OLDER_THAN_HERE" ]; then
   say "clean clone: ./run and ./test --configure-only unchanged since $PASSED_COMMIT"
 else
   new_copy
@@ -253,16 +262,26 @@ else
   timed "$LOGS/test-configure.log" in_chroot "$COPY" bash -c "cd $SRC_IN && ./test --configure-only" \
     || fail "./test's package step or configure failed in the fresh root"
   took "./test --configure-only" "$t"
+  if [ -n "$OLDER_THAN_HERE" ]; then
+    say "the package, built by the clean clone in the $RELEASE root (a package built on $OWN_SUITE does not install there)"
+    PACKAGE_DIR=$(mktemp -d "$WORK/package-$SUITE.XXXXXX")
+    timed "$LOGS/cpack.log" in_chroot "$COPY" bash -c \
+      "cd $SRC_IN && cpack -G DEB -B /tmp/package --config build/CPackConfig.cmake" >/dev/null \
+      || { tail -30 "$LOGS/cpack.log"; fail "cpack in the $RELEASE root"; }
+    cp "$COPY"/tmp/package/plavlennia_*.deb "$COPY"/tmp/package/plavlennia_*.deb.sha256 "$PACKAGE_DIR/"
+  fi
   drop_copy "$COPY"
   echo "$INPUTS $HEAD_COMMIT" >"$PASSED"
 fi
 
 # --- 2. the package of this build, installed, started and removed on the fresh machine
-[ -f "$BUILD/CPackConfig.cmake" ] && [ -x "$BUILD/app/plavlennia" ] \
-  || fail "no built program in $BUILD to package"
-PACKAGE_DIR=$(mktemp -d "$WORK/package-$SUITE.XXXXXX")
-cpack -G DEB -B "$PACKAGE_DIR" --config "$BUILD/CPackConfig.cmake" >"$PACKAGE_DIR/cpack.log" 2>&1 \
-  || { cat "$PACKAGE_DIR/cpack.log"; fail "cpack"; }
+if [ -z "$OLDER_THAN_HERE" ]; then
+  [ -f "$BUILD/CPackConfig.cmake" ] && [ -x "$BUILD/app/plavlennia" ] \
+    || fail "no built program in $BUILD to package"
+  PACKAGE_DIR=$(mktemp -d "$WORK/package-$SUITE.XXXXXX")
+  cpack -G DEB -B "$PACKAGE_DIR" --config "$BUILD/CPackConfig.cmake" >"$PACKAGE_DIR/cpack.log" 2>&1 \
+    || { cat "$PACKAGE_DIR/cpack.log"; fail "cpack"; }
+fi
 DEB=$(ls "$PACKAGE_DIR"/plavlennia_*.deb)
 say "package: $(basename "$DEB"), $(stat -c %s "$DEB") bytes"
 # Its SHA-256 beside it, to be published with it.
