@@ -46,7 +46,8 @@ def cut_at_key(lines):
     left active), it announces that window there, then handles the key, and a key press
     interrupts speech. The voice is stopped within milliseconds, and whether the capture
     got the text before that is a race; such an announcement counts as said, and is
-    counted in tally["cut"]. (Orca 43 takes a key up before it looks at windows.)"""
+    counted in tally["cut"] (Orca 48: input_event_manager.process_keyboard_event; Orca 43
+    does not look for the active window at a key press)."""
     cut, pending, in_press = [], None, False
     for line in lines:
         if "INPUT EVENT MANAGER: Updating window and active window to" in line:
@@ -66,11 +67,18 @@ def cut_at_key(lines):
 
 
 def heard_since(mark, log_mark):
-    """The utterances captured since `mark`, after the announcements Orca cut short at the
-    step's key (cut_at_key) that the capture missed: those come first, before anything
-    else the key brought."""
+    """The utterances captured since `mark`, with each announcement Orca cut short at the
+    step's key (cut_at_key) heard once: put first where the capture missed it (it came
+    before anything else the key brought), and left out where the capture has it twice
+    (Orca announced the window again as the window's own events reached it)."""
     said = spoken()[mark:]
-    missed = [u for u in cut_at_key(log_lines()[log_mark:]) if u.strip() not in (s.strip() for s in said)]
+    missed = []
+    for cut in cut_at_key(log_lines()[log_mark:]):
+        at = [i for i, u in enumerate(said) if u.strip() == cut.strip()]
+        if not at:
+            missed.append(cut)
+        elif len(at) > 1:
+            del said[at[0]]
     return missed + said
 
 
