@@ -4,7 +4,7 @@
 # package with Debian's emscripten, with only what the program uses, and prints the
 # folder it is installed in. The result is cached outside the clone, keyed by the Qt
 # source version, the emscripten version and the configure options: a second run on the
-# same machine only prints the folder. The cold build takes about 11 CPU-minutes.
+# same machine only prints the folder. The cold build takes 10 to 13 CPU-minutes.
 #   usage: build-qt.sh            (prints the Qt prefix on its last line)
 #   PLAVLENNIA_CACHE overrides the cache folder (default /var/cache/plavlennia as root,
 #   ~/.cache/plavlennia otherwise).

@@ -24,7 +24,8 @@ for file in index.html plavlennia.js plavlennia.wasm qtloader.js; do
 done
 check "the program is WebAssembly" cmp -s <(head -c 4 "$dist/plavlennia.wasm") <(printf '\0asm')
 check 'the page is titled "Плавлення"' grep -q '<title>Плавлення</title>' "$dist/index.html"
-check "the page has a loading line in Ukrainian" grep -q 'Завантаження програми «Плавлення»…' "$dist/index.html"
+check "the page has a loading line in Ukrainian" \
+  grep -q '<p id="loading">Завантаження програми «Плавлення»…</p>' "$dist/index.html"
 check "the page tells a browser without WebAssembly or WebGL what to do" \
   grep -q 'Цей браузер не може запустити програму' "$dist/index.html"
 check "the tab's icon" test -s "$dist/icon.png"
