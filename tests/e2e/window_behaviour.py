@@ -183,9 +183,7 @@ class Program:
             raise AssertionError(f"{what}: active {names.get(active_window(), hex(active_window()))}, "
                                  f"stacking bottom to top {order}")
 
-    def activate(self, wid, edge=None):
-        """A click on the window's title bar, as the pupil brings a window forward, or on
-        the client point `edge` where the title bar lies under another window."""
+    def look_at_new_window(self):
         if not does("x11"):
             # The pupil looks at a window just opened before clicking another. Under a
             # compositor, whose clicks on title bars the program is never told of, the
@@ -193,6 +191,11 @@ class Program:
             # compositor's catching up for the compositor's own late choice, and undoes it
             # (check_late_window_manager); a click sooner than any pupil's would be undone.
             time.sleep(max(0.0, self.last_shown + PUPIL_SEES_NEW_WINDOW - time.monotonic()))
+
+    def activate(self, wid, edge=None):
+        """A click on the window's title bar, as the pupil brings a window forward, or on
+        the client point `edge` where the title bar lies under another window."""
+        self.look_at_new_window()
         if edge:
             click(wid, *edge)
         elif wid == self.main:
@@ -386,6 +389,7 @@ def drag_title(wid, dx, dy):
 
 def click_main_edge(p):
     """A click on the main window's left blue edge, below the menu bar."""
+    p.look_at_new_window()
     click(p.main, *p.client((4, 300)))
 
 
