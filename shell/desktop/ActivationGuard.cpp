@@ -27,14 +27,17 @@ constexpr qint64 kAskAgainAfterMs = 500;
 constexpr int kMaxRequests = 8;
 constexpr qint64 kGiveUpAfterMs = 5000;
 
-bool IsProgramWindow(const QWindow *window) {
-    if (!window) return false;
+// The program's window shown in `window` (not a menu or a tip), or null.
+QWidget *ProgramWindowOf(const QWindow *window) {
+    if (!window) return nullptr;
     const Qt::WindowType type = window->type();
-    if (type == Qt::Popup || type == Qt::ToolTip) return false;
+    if (type == Qt::Popup || type == Qt::ToolTip) return nullptr;
     for (QWidget *widget : QApplication::topLevelWidgets())
-        if (widget->windowHandle() == window) return true;
-    return false;
+        if (widget->windowHandle() == window) return widget;
+    return nullptr;
 }
+
+bool IsProgramWindow(const QWindow *window) { return ProgramWindowOf(window) != nullptr; }
 
 class Guard : public QObject {
   public:
@@ -67,7 +70,7 @@ class Guard : public QObject {
         if (window->isMinimized())
             ask();
         else
-            focusMoved(QGuiApplication::focusWindow());
+            answer(QGuiApplication::focusWindow());
     }
 
     bool keeping() { return active() && !overtaken(); }
@@ -107,11 +110,29 @@ class Guard : public QObject {
         settledSince_.invalidate();
     }
 
+    // An activation that comes while the guard is at work.
     void focusMoved(QWindow *focused) {
         if (!active() || overtaken()) return;
-        if (focused && focused != wanted_->windowHandle() && focused->isVisible() &&
-            IsProgramWindow(focused))
-            ask();
+        // Where clicks on title bars go unseen (and the toolkit may hear of a press only
+        // after the activation it brought), an activation that comes with the pointer as
+        // a click leaves it is the pupil's, not the window manager's.
+        if (!SeesEveryButtonPress() && OtherProgramWindow(focused) &&
+            PointerActivating(ProgramWindowOf(focused))) {
+            stop();
+            return;
+        }
+        answer(focused);
+    }
+
+    // Takes the window active now for the window manager's choice, and answers it.
+    void answer(QWindow *focused) {
+        if (!active() || overtaken()) return;
+        if (OtherProgramWindow(focused)) ask();
+    }
+
+    bool OtherProgramWindow(QWindow *focused) const {
+        return focused && focused != wanted_->windowHandle() && focused->isVisible() &&
+               IsProgramWindow(focused);
     }
 
     bool caughtUp() const {

@@ -86,3 +86,10 @@ bool SeesEveryButtonPress();
 // How many times a mouse button has been pressed anywhere on the screen since the
 // program first asked; always 0 where SeesEveryButtonPress() is false.
 unsigned long ButtonPressesSoFar();
+
+// Whether the X server shows the pointer as it is when a click of the pupil's has just
+// activated the window: a button held down over the window or over the window manager's
+// frame of it, or, where the compositor draws the title bars itself and gives the X
+// server no window of them (the frame no larger than the window), over no X window at
+// all. False where there is no X.
+bool PointerActivating(const QWidget *window);

@@ -28,3 +28,5 @@ bool WindowManagerCountsActive(const QWidget *) { return true; }
 bool SeesEveryButtonPress() { return false; }
 
 unsigned long ButtonPressesSoFar() { return 0; }
+
+bool PointerActivating(const QWidget *) { return false; }

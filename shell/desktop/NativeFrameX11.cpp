@@ -14,6 +14,7 @@
 #include <QList>
 #include <QPointer>
 #include <QScreen>
+#include <QSize>
 #include <QWidget>
 #include <algorithm>
 #include <cstdlib>
@@ -354,3 +355,87 @@ ButtonPresses &Presses() {
 bool SeesEveryButtonPress() { return X11Connection() && Presses().working(); }
 
 unsigned long ButtonPressesSoFar() { return SeesEveryButtonPress() ? Presses().count() : 0; }
+
+namespace {
+// The window's parent, or nothing where the window is gone.
+std::optional<xcb_window_t> ParentOf(xcb_connection_t *connection, xcb_window_t window) {
+    xcb_query_tree_reply_t *reply =
+        xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr);
+    if (!reply) return std::nullopt;
+    const xcb_window_t parent = reply->parent;
+    std::free(reply);
+    return parent;
+}
+
+// The window manager's frame of a client: its ancestor just below the root window (the
+// client itself where the window manager does not reparent).
+std::optional<xcb_window_t> FrameOf(xcb_connection_t *connection, xcb_window_t client) {
+    const xcb_window_t root = RootOf(connection);
+    xcb_window_t window = client;
+    for (int depth = 0; depth < 8; ++depth) {
+        const auto parent = ParentOf(connection, window);
+        if (!parent || *parent == XCB_WINDOW_NONE) return std::nullopt;
+        if (*parent == root) return window;
+        window = *parent;
+    }
+    return std::nullopt;
+}
+
+std::optional<QSize> SizeOf(xcb_connection_t *connection, xcb_window_t window) {
+    xcb_get_geometry_reply_t *reply =
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr);
+    if (!reply) return std::nullopt;
+    const QSize size(reply->width, reply->height);
+    std::free(reply);
+    return size;
+}
+
+struct PointerPlace {
+    xcb_window_t child;  // the child of the window it lies in, or none
+    bool buttonDown;
+};
+
+// Where the pointer lies in `window`, or nothing where it is on another screen or the
+// window is gone.
+std::optional<PointerPlace> PointerIn(xcb_connection_t *connection, xcb_window_t window) {
+    xcb_query_pointer_reply_t *reply =
+        xcb_query_pointer_reply(connection, xcb_query_pointer(connection, window), nullptr);
+    if (!reply) return std::nullopt;
+    constexpr uint16_t kButtons =
+        XCB_KEY_BUT_MASK_BUTTON_1 | XCB_KEY_BUT_MASK_BUTTON_2 | XCB_KEY_BUT_MASK_BUTTON_3;
+    const std::optional<PointerPlace> place =
+        reply->same_screen
+            ? std::optional(PointerPlace{reply->child, (reply->mask & kButtons) != 0})
+            : std::nullopt;
+    std::free(reply);
+    return place;
+}
+}  // namespace
+
+bool PointerActivating(const QWidget *window) {
+    xcb_connection_t *connection = X11Connection();
+    if (!connection || !window || !window->testAttribute(Qt::WA_WState_Created)) return false;
+    const auto client = xcb_window_t(window->internalWinId());
+    const auto frame = FrameOf(connection, client);
+    const auto onRoot = PointerIn(connection, RootOf(connection));
+    if (!frame || !onRoot) return false;
+    if (onRoot->child == XCB_WINDOW_NONE) {
+        // Where the frame is no larger than the client (KWin under Wayland), the title bar
+        // lies off every X window, and the X server, which knows the pointer's place only
+        // over its windows, counts it over none there (though not always: coming straight
+        // from another X window, the pointer may still be counted over that one).
+        const auto frameSize = SizeOf(connection, *frame), clientSize = SizeOf(connection, client);
+        return frameSize && clientSize && *frameSize == *clientSize;
+    }
+    if (onRoot->child != *frame) return false;
+    if (onRoot->buttonDown) return true;
+    // Down from the frame: on the frame's title bar or edge if it stops short of the client.
+    xcb_window_t at = *frame;
+    for (int depth = 0; depth < 8 && at != client; ++depth) {
+        const auto place = PointerIn(connection, at);
+        if (!place) return false;
+        if (place->child == XCB_WINDOW_NONE) return true;
+        at = place->child;
+    }
+    return false;
+}
