@@ -189,7 +189,9 @@ class Program:
             # compositor, whose clicks on title bars the program is never told of, the
             # program takes an activation that comes within a tenth of a second of the
             # compositor's catching up for the compositor's own late choice, and undoes it
-            # (check_late_window_manager); a click sooner than any pupil's would be undone.
+            # (check_late_window_manager), unless the X server shows the pointer on that
+            # window's frame, which KWin does not always tell it: a click sooner than any
+            # pupil's could be undone.
             time.sleep(max(0.0, self.last_shown + PUPIL_SEES_NEW_WINDOW - time.monotonic()))
 
     def activate(self, wid, edge=None):
