@@ -167,12 +167,21 @@ def check_focus(p):
     # The pupil first drags the calculator down and to the right, partly off the main
     # window, so that each has a part the other does not cover (the compositor may have
     # put it wholly over the main window).
-    x, y, w, h = window(MASS)["rect"]
     mx, my, mw, mh = window(MAIN)["rect"]
-    dx, dy = max(0, mx + mw + 60 - x - w), max(0, my + mh + 60 - y - h)
-    if dx or dy:
-        drag(MASS, dx, dy)
-        wait_for("the calculator dragged", lambda: window(MASS)["rect"][:2] == [x + dx, y + dy], 10)
+
+    def sticks_out():
+        x, y, w, h = window(MASS)["rect"]
+        return x + w > mx + mw + 30 and y + h > my + mh + 30
+    for attempt in range(3):  # a drag the compositor missed is made again, as the pupil does
+        if sticks_out():
+            break
+        x, y, w, h = window(MASS)["rect"]
+        drag(MASS, max(0, mx + mw + 60 - x - w), max(0, my + mh + 60 - y - h))
+        try:
+            wait_for("the calculator dragged partly off the main window", sticks_out, 5)
+        except TimeoutError:
+            if attempt == 2:
+                raise
     for title in (MAIN, MASS):
         other = MASS if title == MAIN else MAIN
         x, y, w, h = window(title)["rect"]
