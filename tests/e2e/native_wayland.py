@@ -148,12 +148,13 @@ def check_error_box(p):
 
 
 def drag(title, dx, dy):
-    """Drags the window by the middle of its title bar (the toolkit's own), pressed,
-    moved in steps, released."""
+    """Drags the window by its title bar (the toolkit's own), near its left end: a
+    notification GNOME shows at the top of the screen in a session's first seconds can
+    lie over the middle. Pressed, moved in steps, released."""
     x, y, width, height = window(title)["rect"]
     side = (width - (631 if title == MAIN else 545 if title == QUESTION else 550)) // 2
     title_height = height - side - CLIENT_HEIGHT[title]
-    start_x, start_y = x + width // 2, y + title_height // 2
+    start_x, start_y = x + side + 40, y + title_height // 2
     env = dict(os.environ, DISPLAY=os.environ["INPUT_DISPLAY"])
     steps = [("mousemove", start_x, start_y), ("mousedown", 1)] + \
         [("mousemove", start_x + dx * i // 10, start_y + dy * i // 10) for i in range(1, 11)] + [("mouseup", 1)]
