@@ -24,13 +24,6 @@ class KeyboardMenu : public QObject {
         qApp->installEventFilter(this);
         connect(qApp, &QGuiApplication::focusWindowChanged, this, &KeyboardMenu::focusMoved);
         bar_->installEventFilter(this);
-        waitForKeyboard_.setInterval(kLookForKeyboardMs);
-        connect(&waitForKeyboard_, &QTimer::timeout, this, [this] {
-            if (!pendingEntry_)
-                waitForKeyboard_.stop();
-            else if (mainHasKeyboard())
-                enterKeyboardMode();
-        });
         // A key that the window manager takes between Alt's press and release (F4 of
         // Alt+F4) is a key between them all the same.
         WatchKeyboardTakenAway(
@@ -178,11 +171,10 @@ class KeyboardMenu : public QObject {
         // the window manager's answer arrives. A window manager that never activates
         // the main window gets the menu after a moment all the same.
         pendingEntry_ = true;
-        if (mainHasKeyboard()) {
+        if (HasKeyboardFocus(main_)) {
             enterKeyboardMode();
             return;
         }
-        waitForKeyboard_.start();
         QTimer::singleShot(250, this, [this] {
             if (pendingEntry_) BringBack(main_);  // asked again, with a newer time
         });
@@ -194,7 +186,7 @@ class KeyboardMenu : public QObject {
     void focusMoved(QWindow *focused) {
         if (!pendingEntry_ || focused != main_->windowHandle()) return;
         QTimer::singleShot(0, this, [this] {
-            if (pendingEntry_ && mainHasKeyboard()) enterKeyboardMode();
+            if (pendingEntry_ && HasKeyboardFocus(main_)) enterKeyboardMode();
         });
     }
 
@@ -202,16 +194,8 @@ class KeyboardMenu : public QObject {
     bool opening() const { return pendingEntry_ || entering_ || waitingAfterAlt_; }
 
   private:
-    // The X focus alone is not enough: it can be on the main window a moment before the
-    // window manager, still dealing with a click the pupil made just before, gives the
-    // keyboard to the window clicked (seen under GNOME Shell 48, F10 right after a click).
-    bool mainHasKeyboard() const {
-        return HasKeyboardFocus(main_) && WindowManagerCountsActive(main_);
-    }
-
     void enterKeyboardMode() {
         pendingEntry_ = false;
-        waitForKeyboard_.stop();
         const QList<QAction *> titles = bar_->actions();
         if (titles.isEmpty()) return;
         // Qt offers no call for the bar's keyboard mode, but Esc in a menu dropped from
@@ -263,8 +247,6 @@ class KeyboardMenu : public QObject {
     bool pendingEntry_ = false;
     bool waitingAfterAlt_ = false;
     static constexpr int kCloseMayFollowMs = 150;
-    static constexpr int kLookForKeyboardMs = 20;
-    QTimer waitForKeyboard_;
     QList<std::shared_ptr<QKeyEvent>> heldKeys_;
 };
 QPointer<KeyboardMenu> &TheKeyboardMenu() {
